@@ -1,0 +1,26 @@
+#include "platform/codecs/digest.h"
+
+#include <fmt/core.h>
+#include <openssl/evp.h>
+
+#include <array>
+
+namespace brackwind {
+namespace {
+
+std::string hex_digest(const EVP_MD* method, std::string_view bytes) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, method, nullptr);
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) text += fmt::format("{:02x}", digest[i]);
+    return text;
+}
+
+}  // namespace
+
+std::string md5_hex(std::string_view bytes) {
+    return hex_digest(EVP_md5(), bytes);
+}
+
+}  // namespace brackwind

@@ -1,0 +1,11 @@
+// Digests as lower-case hexadecimal text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brackwind {
+
+std::string md5_hex(std::string_view bytes);
+
+}  // namespace brackwind

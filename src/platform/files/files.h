@@ -1,0 +1,44 @@
+// Whole files and folder listings. Bytes travel in std::string; nothing here throws.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files/outcome.h"
+#include "platform/files/plain_file_name.h"
+
+namespace brackwind {
+
+using path = std::filesystem::path;
+
+bool file_exists(const path& file);
+bool folder_exists(const path& folder);
+// The size in bytes; nothing when there is no such file.
+std::optional<std::uintmax_t> get_filesize(const path& file);
+
+// Nothing when the file is missing, unreadable or larger than `size_limit`.
+std::optional<std::string> read_file(const path& file, std::size_t size_limit = std::size_t{256} << 20);
+
+struct write_options {
+    bool owner_only = false;  // for a file that holds a secret
+    bool durable = true;      // off for scratch files, which need not survive a power cut
+};
+
+// Replaces the file atomically: at any moment it holds its old bytes or all of the new ones.
+outcome write_file(const path& file, std::string_view bytes, write_options options = {});
+// A file that is not there counts as deleted.
+outcome delete_file(const path& file);
+// Deletes the folder's files, leftovers of interrupted writes included; sub-folders stay.
+outcome empty_folder(const path& folder);
+// Makes the folder, and those above it, where missing.
+outcome make_folder(const path& folder);
+
+// Names in sorted order. `extension`, such as ".png", matches in any letter case; an empty one matches all.
+std::vector<std::string> list_files(const path& folder, std::string_view extension = "");
+std::vector<std::string> list_folders(const path& folder);
+
+}  // namespace brackwind

@@ -1,0 +1,31 @@
+// What became of a write, or of several.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace brackwind {
+
+class [[nodiscard]] outcome {
+public:
+    static outcome done() { return {}; }
+    static outcome failed(std::string file_name) {
+        outcome result;
+        result.failed_file_ = std::move(file_name);
+        return result;
+    }
+
+    explicit operator bool() const { return !failed_file_; }
+    // The bare name of the first file that could not be written.
+    std::string failed_file() const { return failed_file_.value_or(""); }
+
+    // Gathers the outcomes of writes that do not depend on each other, keeping the first failure.
+    void operator&=(const outcome& other) {
+        if (!failed_file_) failed_file_ = other.failed_file_;
+    }
+
+private:
+    std::optional<std::string> failed_file_;
+};
+
+}  // namespace brackwind
