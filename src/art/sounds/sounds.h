@@ -1,0 +1,20 @@
+// The app's own sound effects and instruments, synthesised on request and the same on every run.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace brackwind {
+
+inline constexpr int effect_count = 52;
+inline constexpr int instrument_count = 14;
+
+// Mono, 16 bit, 44100 samples a second.
+std::vector<std::int16_t> synthesize_effect(int row);         // row 0 and rows outside the table: empty
+std::vector<std::int16_t> synthesize_instrument(int number);  // empty outside the table
+
+// What the effect is, in two or three words ("Pistol shot"); "" for row 0.
+std::string_view effect_description(int row);
+
+}  // namespace brackwind
