@@ -67,11 +67,12 @@ const auto& effect_recipes() {
         {"Pistol shot", {.drive = 4, .room = 0.25}, {
             crack(), blast(7000, 600).fade(0.22), thump(300).fade(0.11).gain(0.7),
             click(2100).at(0.07).gain(0.12)}},
-        {"Rifle shot", {.drive = 5, .room = 0.4}, {
-            crack(), noise().band({2600, 700}, 0.8).fade(0.2), thump(220).fade(0.14).gain(0.7),
-            blast(2500, 250).fade(0.7).gain(0.3)}},
+        {"Rifle shot", {.drive = 5, .room = 0.3}, {
+            crack().hold(0.008), noise().band({3000, 1100}, 1.2).fade(0.13), thump(340).fade(0.08).gain(0.5),
+            noise().band({1400, 500}, 1).rise(0.03).fade(0.8).gain(0.07),
+            noise().band({1300, 600}, 1).at(0.27).rise(0.008).fade(0.3).gain(0.07)}},  // its echo from afar
         {"Shotgun blast", {.drive = 5, .room = 0.35}, {
-            crack().gain(0.7), blast(5500, 250).hold(0.03).fade(0.5), thump(160).fade(0.28).gain(0.8)}},
+            crack().gain(0.7), blast(8000, 500).hold(0.04).fade(0.33), thump(190).fade(0.22).gain(0.8)}},
         {"Machine gun shot", {.drive = 4}, {
             crack().gain(0.8), blast(5000, 500).fade(0.14), saw({190, 70}).low_pass(900).fade(0.1).gain(0.8),
             click(1500).at(0.045).gain(0.2)}},
@@ -79,7 +80,7 @@ const auto& effect_recipes() {
             blast(7500, 700).fade(0.13).notes({0, 0, 0, 0}, 0.09),
             thump(250).fade(0.09).notes({0, -1, 1, -1}, 0.09).gain(0.7)}},
         {"Silenced shot", {.drive = 2.5}, {
-            noise().band({3200, 700}, 2.5).rise(0.003).fade(0.14), sine({1100, 250}).fade(0.06).gain(0.4),
+            noise().band({2600, 450}, 2.5).rise(0.003).fade(0.2), sine({900, 180}).fade(0.08).gain(0.5),
             click(2600).at(0.06).gain(0.25)}},
         {"Laser shot", {.room = 0.2}, {
             saw({2800, 650, 260}).low_pass({7000, 1500}, 2).hold(0.04).fade(0.22),
@@ -87,7 +88,7 @@ const auto& effect_recipes() {
         {"Plasma shot", {.drive = 2.5, .room = 0.3}, {
             sine({900, 220, 110}).clang(0.51, 0.7).vibrato(38, 0.12).hold(0.06).fade(0.36),
             noise().band({4000, 400}, 3).fade(0.3).gain(0.6)}},
-        {"Rocket launch", {.drive = 2.5}, {
+        {"Rocket launch", {.drive = 2.5, .muffle = 3500}, {
             thump(190).fade(0.16), crack().gain(0.5),
             noise().band({500, 1700, 900}, 1.3).rise(0.06).hold(0.15).fade(0.7),
             crackle({900, 200}).low_pass(900).rise(0.03).hold(0.1).fade(0.7).gain(0.6)}},
@@ -127,12 +128,12 @@ const auto& effect_recipes() {
             click(2400).fade(0.025).gain(0.5), click(1500).at(0.03).fade(0.06), metal(1150).at(0.03).fade(0.04).gain(0.3)}},
         {"Mine armed", {.drive = 1.5}, {
             click(1000), thump(320).fade(0.07).gain(0.7),
-            sine(1850).rise(0.003).hold(0.04).fade(0.02).at(0.14).notes({0, 0, 5}, 0.11).gain(0.4)}},
+            sine(1850).rise(0.003).hold(0.04).fade(0.02).at(0.14).notes({0, 0, 5}, 0.11).gain(0.55)}},
 
         // Rows 21 to 25: explosions and breakage
         {"Small explosion", {.drive = 4, .room = 0.25}, {
-            crack().gain(0.6), blast(3500, 160).hold(0.04).fade(0.65), thump(140).fade(0.35).gain(0.7),
-            crackle({500, 60}).band(1600, 1).at(0.06).fade(0.6).gain(0.25)}},
+            crack().gain(0.4), blast(1900, 150).hold(0.06).fade(0.7), thump(140).fade(0.35).gain(0.7),
+            crackle({500, 60}).band(1600, 1).at(0.1).rise(0.08).fade(0.6).gain(0.2)}},
         {"Big explosion", {.drive = 5}, {
             crack().gain(0.5), blast(2600, 110).hold(0.15).fade(1.3), thump(105).hold(0.05).fade(0.8).gain(0.6),
             blast(1400, 150).at(0.16).rise(0.02).fade(0.9).tremolo(13, 0.5).gain(0.7),
@@ -140,7 +141,7 @@ const auto& effect_recipes() {
         {"Electric blast", {.drive = 3, .room = 0.25}, {
             saw({130, 55}).rough(0.12).band({3000, 500}, 1.5).tremolo(31, 0.7).hold(0.15).fade(0.6),
             crackle({2000, 80}).band(4500, 1).hold(0.1).fade(0.7).gain(0.7), thump(200).fade(0.3).gain(0.6)}},
-        {"Wall crumbles", {.drive = 3, .room = 0.25}, {
+        {"Wall crumbles", {.drive = 3, .muffle = 3000, .room = 0.25}, {
             thump(150).fade(0.2).gain(0.6), noise().low_pass({700, 200}).tremolo(9, 0.5).hold(0.1).fade(0.8).gain(0.6),
             crackle({260, 30}).band(420, 5).band(950, 5).band(2100, 3).hold(0.35).fade(0.7)}},
         {"Glass shatters", {.drive = 2, .room = 0.2}, {
@@ -177,10 +178,10 @@ const auto& effect_recipes() {
             noise().band({5000, 1800}, 1.2).rise(0.015).fade(0.45),
             saw({90, 190, 150}).low_pass(900, 3).rise(0.12).hold(0.35).fade(0.15).gain(0.4),
             thump(200).at(0.54).fade(0.14).gain(0.8), click(750).at(0.54).gain(0.5)}},
-        {"Stone door", {.drive = 2.5, .room = 0.25}, {
-            crackle({500, 900, 400}).band(170, 3).band(420, 3).band(1100, 3).tremolo(7, 0.35)
+        {"Stone door", {.drive = 2.5, .muffle = 1800, .room = 0.25}, {
+            crackle({500, 900, 400}).band(220, 3).band(480, 3).band(1100, 3).tremolo(7, 0.35)
                 .rise(0.1).hold(0.7).fade(0.25).gain(0.7),
-            thump(130).at(0.88).fade(0.3), blast(1200, 150).at(0.88).fade(0.25).gain(0.7)}},
+            thump(190).at(0.88).fade(0.3).gain(0.7), blast(1200, 150).at(0.88).fade(0.25).gain(0.7)}},
         {"Access denied", {}, {
             square(147).low_pass(1800, 2).rise(0.004).hold(0.11).fade(0.04).notes({0, -2}, 0.18),
             saw(156).low_pass(2400).rise(0.004).hold(0.11).fade(0.04).notes({0, -2}, 0.18).gain(0.7)}},
@@ -199,32 +200,32 @@ const auto& effect_recipes() {
             chime(523).at(0.38).fade(0.4).notes({0, 7, 12}, 0.01).gain(0.5)}},
 
         // Rows 41 to 43: creatures
-        {"Monster growl", {.drive = 3}, {
+        {"Monster growl", {.drive = 3, .muffle = 1600}, {
             throat({58, 82, 52}, oo, uh).rough(0.05).tremolo(24, 0.6).rise(0.12).hold(0.45).fade(0.35),
             breath(oo, uh).tremolo(24, 0.8).rise(0.15).hold(0.4).fade(0.35)}},
-        {"Monster roar", {.drive = 4, .room = 0.3}, {
+        {"Monster roar", {.drive = 4, .muffle = 2200, .room = 0.3}, {
             throat({95, 165, 75}, ah, oh).rough(0.05).tremolo(41, 0.5).rise(0.08).hold(0.5).fade(0.5),
             throat({50, 80, 40}, uh, oo).rough(0.04).rise(0.1).hold(0.45).fade(0.5).gain(0.6),
             breath(ah, oh).rise(0.08).hold(0.45).fade(0.55).gain(0.6)}},
-        {"Alien screech", {.drive = 2, .room = 0.3}, {
+        {"Alien screech", {.drive = 2, .muffle = 5000, .room = 0.3}, {
             throat({620, 1150, 700}, ee, ah).vibrato(47, 0.08).rise(0.04).hold(0.25).fade(0.3),
             noise().band({4500, 2500}, 2).tremolo(47, 0.7).rise(0.05).hold(0.2).fade(0.35).gain(0.5)}},
 
         // Rows 44 to 46: hurts
-        {"Short grunt", {.drive = 2}, {
+        {"Short grunt", {.drive = 2, .muffle = 2400}, {
             throat({150, 135, 85}, uh, oo).hold(0.07).fade(0.14), breath(uh, oh).fade(0.24)}},
-        {"Pained cry", {.drive = 2}, {
+        {"Pained cry", {.drive = 2, .muffle = 3000}, {
             throat({250, 290, 170}, ah, oo).hold(0.16).fade(0.2), breath(ah, oh).fade(0.3)}},
-        {"Monster hurt", {.drive = 4}, {
+        {"Monster hurt", {.drive = 4, .muffle = 2600}, {
             throat({170, 240, 90}, eh, oh).rough(0.06).tremolo(52, 0.6).hold(0.14).fade(0.25),
             breath(eh, oh).hold(0.08).fade(0.28).gain(0.5)}},
 
         // Rows 47 to 49: deaths
-        {"Dying scream", {.drive = 2.5, .room = 0.25}, {
+        {"Dying scream", {.drive = 2.5, .muffle = 3000, .room = 0.25}, {
             throat({300, 270, 110}, ah, uh).vibrato(7, 0.025).rise(0.04).hold(0.4).fade(0.5),
             breath(ah, oh).hold(0.3).fade(0.6), thump(160).at(0.85).fade(0.18).gain(0.6),
             blast(900, 150).at(0.85).fade(0.15).gain(0.4)}},
-        {"Monster dies", {.drive = 3.5, .room = 0.2}, {
+        {"Monster dies", {.drive = 3.5, .muffle = 2000, .room = 0.2}, {
             throat({190, 95, 30}, eh, oo).rough(0.05).tremolo(15, 0.6).rise(0.03).hold(0.55).fade(0.65),
             crackle({30, 90}).band({600, 250}, 9).at(0.4).rise(0.15).hold(0.25).fade(0.4).gain(0.4),
             breath(ah, oo).hold(0.3).fade(0.8)}},

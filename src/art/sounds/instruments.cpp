@@ -1,4 +1,6 @@
 // The instruments of a song: ten tones at middle C, then four drums.
+#include <utility>
+
 #include "art/sounds/recipe.h"
 #include "art/sounds/sounds.h"
 #include "platform/base/table.h"
@@ -39,7 +41,7 @@ const auto& instrument_recipes() {
             partial(2).vibrato(5, 0.003).tremolo(5, 0.5).rise(0.04).hold(0.3).fade(0.2).gain(0.25),
             partial(3).vibrato(5, 0.003).rise(0.07).hold(0.25).fade(0.2).gain(0.1),
             noise().band(1600, 2).rise(0.02).fade(0.5).gain(0.16)}},
-        {"Plucked string", {}, {
+        {"Plucked string", {.drive = 2}, {
             saw(middle_c).low_pass({4500, 800, 400}).fade(0.8),
             saw(middle_c).band({2200, 1500}, 2).fade(0.25).gain(0.6),
             noise().band(2500, 1).fade(0.015).gain(0.3)}},
@@ -60,16 +62,19 @@ const auto& instrument_recipes() {
             partial(1).fade(1.4).gain(0.7),
             partial(2).tremolo(4, 0.4).fade(1.3).gain(0.5),
             partial(4).fade(1.2).gain(0.7),
-            partial(5.4).fade(0.7).gain(0.4),
-            partial(8.02).fade(0.8).gain(0.3),
-            partial(10.9).fade(0.35).gain(0.25)}},
+            partial(5.01).fade(0.7).gain(0.4),
+            partial(6.8).fade(0.25).gain(0.3),
+            partial(8.01).fade(0.8).gain(0.3),
+            partial(10.9).fade(0.25).gain(0.25)}},
         {"Marimba", {}, {
             partial(1).rise(0.002).fade(0.5),
             partial(4).fade(0.16).gain(0.55),
             partial(9.9).fade(0.05).gain(0.25),
             noise().band(900, 2).fade(0.02).gain(0.3)}},
         {"Sweep synth", {.drive = 1.5}, {
-            saw(middle_c).low_pass({3800, 700, 450}, 7).rise(0.003).hold(0.15).fade(0.3)}},
+            // A falling resonance drags the overtones flat; the plain fundamental holds the pitch.
+            saw(middle_c).low_pass({3800, 1400, 900}, 5).rise(0.003).hold(0.15).fade(0.3),
+            partial(1).rise(0.003).hold(0.15).fade(0.3).gain(0.35)}},
 
         {"Kick drum", {.drive = 2}, {
             sine({170, 60, 48}).hold(0.02).fade(0.28),
@@ -80,7 +85,7 @@ const auto& instrument_recipes() {
             sine({360, 320}).fade(0.08).gain(0.4),
             noise().band({3500, 2500}, 0.6).fade(0.27)}},
         {"Hi-hat", {.drive = 3}, {
-            noise().band(7500, 1.5).hold(0.005).fade(0.13),
+            noise().band(6500, 1.2).hold(0.005).fade(0.13),
             sine(5200).clang(0.283, 0.4).high_pass(4000).fade(0.09).gain(0.35)}},
         {"Crash cymbal", {.drive = 1.5}, {
             noise().band({6500, 4500}, 0.9).fade(1.2),

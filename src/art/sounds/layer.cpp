@@ -1,12 +1,13 @@
 #include "art/sounds/layer.h"
 
+#include <array>
 #include <utility>
 
 namespace brackwind::synth {
 namespace {
 
 // Pitches, filters and loudness are worked out once for each block of this many samples.
-constexpr std::size_t block_size = 32;
+constexpr std::size_t block_size = 64;
 
 // Calls `work(first, end, time)` for each block, with the time of its first sample.
 template <class work_type>
@@ -19,13 +20,11 @@ void for_each_block(const waveform& sound, work_type work) {
 
 }  // namespace
 
-double glide::at(double progress) const {
-    // The one parabola through the three values, taken in octaves as the ear does.
-    if (from_ == middle_ && middle_ == to_) return from_;
-    const double to_middle = 4 * progress * (1 - progress);
-    const double to_end = progress * (2 * progress - 1);
-    return from_ * std::pow(middle_ / from_, to_middle) * std::pow(to_ / from_, to_end);
-}
+// The one parabola through the three values, taken in octaves as the ear does.
+glide::glide(double from, double middle, double to)
+    : from_(from),
+      slope_(4 * std::log(middle / from) - std::log(to / from)),
+      curve_(std::log(to / from) - slope_) {}
 
 layer& layer::mouth(vowel from, vowel to) {
     constexpr double third_resonance = 2600;  // much the same for every vowel
@@ -43,17 +42,16 @@ layer& layer::add(filter_setting setting) {
 }
 
 void layer::mix_into(waveform& mix) const {
-    double time = start_;
-    for (const int semitone : semitones_) {
-        const std::size_t first = samples_in(time);
-        // Seeded by its place and length, so that no two layers of a sound share their noise.
-        waveform note = filtered(play_source(std::exp2(semitone / 12.0), first + samples_in(length())));
+    waveform note(samples_in(length()));
+    for (std::size_t number = 0; number < semitones_.size(); ++number) {
+        const std::size_t first = start_of(number);
+        // Seeded by its place and length, so that the layers of a sound do not share their noise.
+        play_source(note, std::exp2(semitones_[number] / 12.0), first + note.size());
+        apply_filters(note);
         shape_loudness(note);
 
-        const double scale = gain_ / peak_of(note);
-        mix.resize(std::max(mix.size(), first + note.size()));
+        const auto scale = static_cast<float>(gain_ / peak_of(note));
         for (std::size_t i = 0; i < note.size(); ++i) mix[first + i] += scale * note[i];
-        time += gap_;
     }
 }
 
@@ -62,7 +60,7 @@ double layer::envelope_at(double time) const {
     constexpr double remainder = 0.01;
     if (time < rise_) return time / rise_;
     const double faded = std::clamp((time - rise_ - hold_) / fade_, 0.0, 1.0);
-    return (std::pow(remainder, faded) - remainder) / (1 - remainder);
+    return (std::exp(std::log(remainder) * faded) - remainder) / (1 - remainder);
 }
 
 double layer::loudness_at(double time) const {
@@ -70,9 +68,8 @@ double layer::loudness_at(double time) const {
     return envelope_at(time) * (1 - tremolo_.depth * dip);
 }
 
-waveform layer::play_source(double transposition, std::size_t seed) const {
-    constexpr double shake_inertia = 0.9;
-    waveform sound(samples_in(length()));
+void layer::play_source(waveform& sound, double transposition, std::size_t seed) const {
+    constexpr double shake_inertia = 0.85;
     oscillator source(shape_, seed);
     double shake = 0;
     for_each_block(sound, [&](std::size_t first, std::size_t end, double time) {
@@ -80,22 +77,23 @@ waveform layer::play_source(double transposition, std::size_t seed) const {
         const double sway = vibrato_.depth * sine_of_turns(vibrato_.rate * time);
         source.tune(pitch_.at(time / length()) * transposition * std::max(1 + sway + shake, 0.1));
         if (clang_.depth > 0) source.bend(clang_.rate, clang_.depth * std::sqrt(envelope_at(time)));
-        for (std::size_t i = first; i < end; ++i) sound[i] = source.step();
+        source.fill(std::span(sound).subspan(first, end - first));
     });
-    return sound;
 }
 
-waveform layer::filtered(waveform source) const {
-    if (filters_.empty()) return source;
-    waveform sum(source.size());
-    for (const filter_setting& setting : filters_) {
-        filter sweep(setting.kind, setting.frequency.at(0), setting.resonance);
-        for_each_block(source, [&](std::size_t first, std::size_t end, double time) {
-            sweep.tune(setting.frequency.at(time / length()));
-            for (std::size_t i = first; i < end; ++i) sum[i] += sweep.step(source[i]);
-        });
-    }
-    return sum;
+void layer::apply_filters(waveform& sound) const {
+    if (filters_.empty()) return;
+    std::vector<filter> bank;
+    for (const filter_setting& setting : filters_)
+        bank.emplace_back(setting.kind, setting.frequency.at(0), setting.resonance);
+    for_each_block(sound, [&](std::size_t first, std::size_t end, double time) {
+        std::array<float, block_size> sum{};
+        for (std::size_t n = 0; n < bank.size(); ++n) {
+            bank[n].tune(filters_[n].frequency.at(time / length()));
+            for (std::size_t i = first; i < end; ++i) sum[i - first] += bank[n].step(sound[i]);
+        }
+        std::copy_n(sum.begin(), end - first, &sound[first]);
+    });
 }
 
 void layer::shape_loudness(waveform& sound) const {

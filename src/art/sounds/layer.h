@@ -16,13 +16,13 @@ class glide {
 public:
     glide(double steady) : glide(steady, steady) {}
     glide(double from, double to) : glide(from, std::sqrt(from * to), to) {}
-    glide(double from, double middle, double to) : from_(from), middle_(middle), to_(to) {}
+    glide(double from, double middle, double to);
 
     // `progress` runs from 0 to 1.
-    double at(double progress) const;
+    double at(double progress) const { return from_ * std::exp(progress * (slope_ + progress * curve_)); }
 
 private:
-    double from_, middle_, to_;
+    double from_, slope_, curve_;
 };
 
 // The two resonances of the mouth by which a vowel is recognised.
@@ -60,7 +60,9 @@ public:
     // Plays it once for each of `semitones`, that far above its pitch and `gap` after the one before.
     layer& notes(std::vector<int> semitones, double gap);
 
-    // Adds the layer to `mix`, which grows as far as it needs to.
+    // The number of samples from the start of the sound to the end of the layer's last note.
+    std::size_t end() const { return start_of(semitones_.size() - 1) + samples_in(length()); }
+    // Adds the layer to `mix`, which must reach that far.
     void mix_into(waveform& mix) const;
 
 private:
@@ -81,10 +83,11 @@ private:
     layer& add(filter_setting setting);
 
     double length() const { return rise_ + hold_ + fade_; }
+    std::size_t start_of(std::size_t note) const { return samples_in(start_ + gap_ * note); }
     double envelope_at(double time) const;
     double loudness_at(double time) const;
-    waveform play_source(double transposition, std::size_t seed) const;
-    waveform filtered(waveform source) const;
+    void play_source(waveform& sound, double transposition, std::size_t seed) const;
+    void apply_filters(waveform& sound) const;
     void shape_loudness(waveform& sound) const;
 
     wave shape_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "art/sounds/waveform.h"
 #include "platform/base/random.h"
@@ -22,7 +23,8 @@ inline double sine_of_turns(double turns) {
     const double from_crest = 0.25 - std::abs(within_turn - (within_turn > 0.75 ? 1.25 : 0.25));
     const double angle = 2 * std::numbers::pi * from_crest;
     const double squared = angle * angle;
-    return angle * (1 - squared * (1. / 6 - squared * (1. / 120 - squared * (1. / 5040 - squared / 362880))));
+    return angle *
+           (1 - squared * (1. / 6 - squared * (1. / 120 - squared * (1. / 5040 - squared * (1. / 362880)))));
 }
 
 class oscillator {
@@ -40,19 +42,29 @@ public:
     // From -1 to 1.
     double random() { return 2 * chance_.fraction() - 1; }
 
-    double step() {
-        phase_ = wrapped(phase_ + stride_);
+    void fill(std::span<float> block) {
         switch (shape_) {
-        case wave::sine: return sine_of_turns(phase_ + next_bend());
-        case wave::saw: return ramp(phase_);
-        case wave::square: return ramp(phase_) - ramp(wrapped(phase_ + 0.5));
-        case wave::noise: return random();
-        case wave::crackle: return chance_.fraction() < stride_ ? random() : 0;
+        case wave::sine: return fill(block, [&](double phase) { return sine_of_turns(phase + next_bend()); });
+        case wave::saw: return fill(block, [&](double phase) { return ramp(phase); });
+        case wave::square:
+            return fill(block, [&](double phase) { return ramp(phase) - ramp(wrapped(phase + 0.5)); });
+        case wave::noise: return fill(block, [&](double) { return random(); });
+        case wave::crackle:
+            return fill(block, [&](double) { return chance_.fraction() < stride_ ? random() : 0; });
         }
-        return 0;
     }
 
 private:
+    template <class shape_type>
+    void fill(std::span<float> block, shape_type value_at) {
+        double phase = phase_;
+        for (float& sample : block) {
+            phase = wrapped(phase + stride_);
+            sample = value_at(phase);
+        }
+        phase_ = phase;
+    }
+
     static double wrapped(double phase) { return phase >= 1 ? phase - 1 : phase; }
 
     // A whole turn is added so that the bent phase never falls below 0.

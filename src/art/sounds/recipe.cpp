@@ -6,39 +6,64 @@
 namespace brackwind::synth {
 namespace {
 
+constexpr double room_tail_seconds = 0.12;
+
+waveform mix_layers(const recipe& sound) {
+    std::size_t length = 0;
+    for (const layer& strand : sound.layers) length = std::max(length, strand.end());
+    waveform mix(length + (sound.treated.room > 0 ? samples_in(room_tail_seconds) : 0));
+    for (const layer& strand : sound.layers) strand.mix_into(mix);
+    return mix;
+}
+
 void overdrive(waveform& sound, double drive) {
-    const double scale = drive / peak_of(sound);
-    for (double& sample : sound) {
-        const double driven = scale * sample;
+    const auto scale = static_cast<float>(drive / peak_of(sound));
+    for (float& sample : sound) {
+        const float driven = scale * sample;
         sample = driven / std::sqrt(1 + driven * driven);
     }
 }
 
+// Gives back what was put in `length` samples earlier.
+class delay_line {
+public:
+    explicit delay_line(std::size_t length) : held_(length) {}
+
+    double out() const { return held_[place_]; }
+    void put(double sample) {
+        held_[place_] = sample;
+        if (++place_ == held_.size()) place_ = 0;
+    }
+
+private:
+    std::vector<double> held_;
+    std::size_t place_ = 0;
+};
+
 // Echoes between several pairs of walls, smeared until no single one is heard.
 void add_room(waveform& sound, double amount) {
-    constexpr double tail_seconds = 0.2;
     constexpr double wall_return = 0.55;
     constexpr double wall_dullness_hertz = 3500;
     constexpr double smear = 0.6;
-    // In samples; primes, so that the echoes never line up into a note.
-    constexpr std::array<std::size_t, 4> wall_delays{1021, 1327, 1613, 1949};
-    constexpr std::array<std::size_t, 2> smear_delays{131, 373};
-
-    sound.resize(sound.size() + samples_in(tail_seconds));
-    waveform room(sound.size());
-    for (const std::size_t delay : wall_delays) {
-        waveform echo(sound.size());
-        for (std::size_t i = delay; i < sound.size(); ++i) {
-            echo[i] = wall_return * (sound[i - delay] - echo[i - delay]);
-            room[i] += echo[i];
-        }
-    }
-    for (const std::size_t delay : smear_delays) {
-        for (std::size_t i = delay; i < room.size(); ++i) room[i] += smear * room[i - delay];
-        for (std::size_t i = room.size(); i-- > delay;) room[i] = room[i - delay] - smear * room[i];
-    }
+    // The lengths are primes, so that the echoes never line up into a note.
+    std::array walls{delay_line(1021), delay_line(1327), delay_line(1613), delay_line(1949)};
+    std::array smears{delay_line(131), delay_line(373)};
     filter dull(pass::low, wall_dullness_hertz);
-    for (std::size_t i = 0; i < sound.size(); ++i) sound[i] += amount / 2 * dull.step(room[i]);
+
+    for (float& sample : sound) {
+        double room = 0;
+        for (delay_line& wall : walls) {
+            const double echo = wall_return * wall.out();
+            wall.put(sample - echo);
+            room += echo;
+        }
+        for (delay_line& line : smears) {
+            const double circling = room + smear * line.out();
+            room = line.out() - smear * circling;
+            line.put(circling);
+        }
+        sample += amount / 2 * dull.step(room);
+    }
 }
 
 void fade_ends(waveform& sound) {
@@ -48,28 +73,38 @@ void fade_ends(waveform& sound) {
     for (std::size_t i = 0; i < tail; ++i) sound[sound.size() - 1 - i] *= static_cast<double>(i) / tail;
 }
 
-double loudness_of(waveform sound) {
-    // Neither the ear nor a small loudspeaker makes much of what lies below.
-    constexpr double deep_bass_hertz = 100;
-    const std::size_t window = samples_in(0.1);
-    filter(pass::high, deep_bass_hertz).run_over(sound);
+double loudness_of(const waveform& sound) {
+    // The ear makes little of deep bass, and about 4 dB more of what lies around 3.5 kHz.
+    filter without_bass(pass::high, 100);
+    filter presence(pass::band, 3500, 0.5);
+    constexpr double presence_lift = 0.6;
+
+    // energy_before[n] is all the energy heard before slice n.
+    constexpr std::size_t slice = 441;
+    constexpr std::size_t slices_heard_together = 10;
+    std::vector<double> energy_before{0};
     double energy = 0;
     double most = 0;
-    for (std::size_t i = 0; i < sound.size(); ++i) {
-        energy += sound[i] * sound[i];
-        if (i >= window) energy -= sound[i - window] * sound[i - window];
-        most = std::max(most, energy);
+    for (std::size_t first = 0; first < sound.size(); first += slice) {
+        for (std::size_t i = first; i < std::min(first + slice, sound.size()); ++i) {
+            const double heard = without_bass.step(sound[i]) + presence_lift * presence.step(sound[i]);
+            energy += heard * heard;
+        }
+        const std::size_t oldest =
+            energy_before.size() - std::min(energy_before.size(), slices_heard_together);
+        most = std::max(most, energy - energy_before[oldest]);
+        energy_before.push_back(energy);
     }
-    return std::sqrt(most / window);
+    return std::sqrt(most / (slice * slices_heard_together));
 }
 
 }  // namespace
 
 waveform render(const recipe& sound) {
     constexpr double inaudible_hertz = 30;
-    waveform mix;
-    for (const layer& strand : sound.layers) strand.mix_into(mix);
+    waveform mix = mix_layers(sound);
     if (sound.treated.drive > 0) overdrive(mix, sound.treated.drive);
+    if (sound.treated.muffle > 0) filter(pass::low, sound.treated.muffle).run_over(mix);
     if (sound.treated.room > 0) add_room(mix, sound.treated.room);
     filter(pass::high, inaudible_hertz).run_over(mix);
     return mix;

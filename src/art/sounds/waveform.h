@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace brackwind::synth {
@@ -12,15 +13,18 @@ namespace brackwind::synth {
 inline constexpr double samples_a_second = 44100;
 
 // Full scale is -1 to 1.
-using waveform = std::vector<double>;
+using waveform = std::vector<float>;
 
 inline std::size_t samples_in(double seconds) {
     return static_cast<std::size_t>(seconds * samples_a_second);
 }
 
 inline double peak_of(const waveform& sound) {
-    double peak = 0;
-    for (const double sample : sound) peak = std::max(peak, std::abs(sample));
+    float peak = 0;
+    for (const float sample : sound) {
+        if (std::abs(sample) > peak) [[unlikely]]
+            peak = std::abs(sample);
+    }
     return peak;
 }
 
@@ -36,30 +40,33 @@ public:
     }
 
     void tune(double hertz) {
-        rate_ = std::tan(std::numbers::pi * hertz / samples_a_second);
-        scale_ = 1 / (1 + rate_ * (rate_ + damping_));
+        const double rate = std::tan(std::numbers::pi * hertz / samples_a_second);
+        const double scale = 2 / (1 + rate * (rate + damping_));
+        band_kept_ = scale - 1;
+        crossing_ = scale * rate;
+        low_taken_ = scale * rate * rate;
     }
 
     double step(double input) {
-        const double band = scale_ * band_state_ + scale_ * rate_ * (input - low_state_);
-        const double low = low_state_ + rate_ * band;
-        band_state_ = 2 * band - band_state_;
-        low_state_ = 2 * low - low_state_;
+        // Bracketed so that little waits on the previous sample: this is the innermost loop.
+        const double next_band = (band_kept_ * band_state_ + crossing_ * input) - crossing_ * low_state_;
+        const double next_low =
+            (crossing_ * band_state_ + low_taken_ * input) + (1 - low_taken_) * low_state_;
+        const double band = (std::exchange(band_state_, next_band) + next_band) * (damping_ / 2);
+        const double low = (std::exchange(low_state_, next_low) + next_low) / 2;
         if (kind_ == pass::low) return low;
-        return kind_ == pass::band ? damping_ * band : input - damping_ * band - low;
+        return kind_ == pass::band ? band : input - band - low;
     }
 
     void run_over(waveform& sound) {
-        for (double& sample : sound) sample = step(sample);
+        for (float& sample : sound) sample = step(sample);
     }
 
 private:
     pass kind_;
     double damping_;
-    double rate_ = 0;
-    double scale_ = 0;
-    double band_state_ = 0;
-    double low_state_ = 0;
+    double band_kept_ = 0, crossing_ = 0, low_taken_ = 0;
+    double band_state_ = 0, low_state_ = 0;
 };
 
 }  // namespace brackwind::synth
