@@ -23,4 +23,8 @@ std::string md5_hex(std::string_view bytes) {
     return hex_digest(EVP_md5(), bytes);
 }
 
+std::string sha256_hex(std::string_view bytes) {
+    return hex_digest(EVP_sha256(), bytes);
+}
+
 }  // namespace brackwind

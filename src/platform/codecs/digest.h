@@ -7,5 +7,6 @@
 namespace brackwind {
 
 std::string md5_hex(std::string_view bytes);
+std::string sha256_hex(std::string_view bytes);
 
 }  // namespace brackwind

@@ -1,0 +1,56 @@
+// The game server's answers, with no socket in sight.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/storage/wire/endpoints.h"
+#include "core/storage/wire/request_fields.h"
+#include "server/folder_claim.h"
+#include "server/game_database.h"
+#include "server/game_shelf.h"
+#include "server/pending_uploads.h"
+
+namespace brackwind::game_server {
+
+// Any thread may call it. A `target` is the request's path and query as they were sent.
+class game_service {
+public:
+    // Throws, with one line for the user, when the folder or its database cannot be used.
+    explicit game_service(const path& folder);
+
+    // The most bytes that a POST to the target may carry; nothing when the target takes no POST.
+    static std::optional<std::size_t> largest_body(std::string_view target);
+
+    // Each gives nothing when there is no such target.
+    std::optional<std::string> post(std::string_view target, std::string_view body);
+    std::optional<std::string> get(std::string_view target);
+
+private:
+    std::string answer(const endpoint_match& request, std::string_view body);
+
+    std::string register_device(const request_fields& fields);
+    bool set_state(const request_fields& fields);
+    bool clean_up(const request_fields& fields);
+    bool take_details(const request_fields& fields);
+    bool take_part(const request_fields& fields);
+    bool take_whole_pack(std::string_view body);
+    bool finalize(const request_fields& fields);
+    bool finalize_whole_pack(const request_fields& fields);
+    std::string list_public_games(const request_fields& fields) const;
+    bool rate(const request_fields& fields);
+
+    std::int64_t developer_of(const request_fields& fields) const;
+    game_key game_of(const request_fields& fields) const;
+
+    path folder_;
+    folder_claim claim_;
+    game_database database_;
+    game_shelf shelf_;
+    pending_uploads uploads_;
+};
+
+}  // namespace brackwind::game_server

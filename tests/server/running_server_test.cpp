@@ -1,0 +1,104 @@
+#include "server/running_server.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <latch>
+
+#include "platform/codecs/digest.h"
+#include "server/test_client.h"
+#include "support/scratch_folder.h"
+
+namespace brackwind::game_server {
+namespace {
+
+class game_server_over_http : public testing::Test {
+protected:
+    scratch_folder folder;
+    running_server server{folder.path()};
+    httplib::Client http{server.address().host, server.address().port};
+};
+
+TEST_F(game_server_over_http, bodies_are_raw_text_whatever_their_type_says) {
+    const std::string body = "u=bmV3&n=+/8=&z=" + std::string(20'000, 'A');
+    for (const char* type : {"application/x-www-form-urlencoded", "multipart/form-data; boundary=x"})
+        EXPECT_EQ(http.Post("/brackwind/register_device.php", body, type)->body.size(), 36) << type;
+}
+
+TEST_F(game_server_over_http, a_body_is_bounded_however_it_is_sent) {
+    const std::string target = "/brackwind/register_device.php";
+    const std::string body = "u=bmV3&n=&z=" + std::string(game_service::largest_body(target).value(), 'A');
+    const auto in_chunks = [&](std::size_t, httplib::DataSink& sink) {
+        sink.write(body.data(), body.size());
+        sink.done();
+        return true;
+    };
+    EXPECT_EQ(http.Post(target, body, "text/plain")->status, 413);
+    EXPECT_EQ(http.Post(target, in_chunks, "text/plain")->status, 413);
+    http.set_compress(true);
+    EXPECT_EQ(http.Post(target, body, "text/plain")->body, "failed");
+}
+
+TEST_F(game_server_over_http, it_answers_nothing_else) {
+    for (const char* target : {"/", "/brackwind/check_version.txt", "/brackwind/gamesdata/%2e%2e/server.db"})
+        EXPECT_EQ(http.Get(target)->status, 404) << target;
+    for (const char* target : {"/check_version.txt", "/brackwind/public_games.php", "/brackwind/gamesdata/x"})
+        EXPECT_EQ(http.Post(target)->status, 404) << target;
+    EXPECT_EQ(http.Put("/brackwind/check_version.txt")->status, 404);
+
+    const std::string icon = "/brackwind/gamesdata/missing_icon";
+    EXPECT_EQ(http.Get(icon, {{"Range", "bytes=0-,0-,0-"}})->body, http.Get(icon)->body);
+}
+
+// Every pack opens with its developer's name, so one that reaches the wrong game shows.
+std::string pack_by(const std::string& developer, int version) {
+    return pack_of(developer + std::string(2 * data_part_size + version, static_cast<char>(version)));
+}
+
+void publish_list_and_download(const listen_address& address, int number, int versions) {
+    const std::string name = "<" + std::to_string(number) + ">";
+    const test_client client(connect_to(address), name);
+    for (int version = 0; version < versions; ++version) {
+        const test_game game{.title = name, .pack = pack_by(name, version), .icon = name};
+        ASSERT_TRUE(number % 2 ? client.publish(game) : client.publish_from_phone(game));
+
+        const auto found = client.list({.search = name});
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found[0].gam_file_md5, md5_hex(game.pack));
+        EXPECT_EQ(client.download_pack(found[0].gam_id), game.pack);
+        EXPECT_EQ(client.post(endpoint::download_counter, {}, "1"), "ok");
+
+        // The others' games are being replaced meanwhile, and must be whole at every moment.
+        for (const listed_game& other : client.list({}, 4, number / 2)) {
+            EXPECT_EQ(client.fetch(other.gam_icon), other.dev_name);
+            const auto pack = client.download_pack(other.gam_id);
+            int matches = 0;
+            for (int any = 0; any < versions; ++any) matches += pack == pack_by(other.dev_name, any);
+            EXPECT_EQ(matches, 1);
+        }
+    }
+}
+
+TEST_F(game_server_over_http, thirty_two_clients_at_once_get_no_wrong_answer) {
+    constexpr int clients = 32;
+    constexpr int versions = 4;
+    const test_client watcher(connect_to(server.address()), "Watcher");
+    ASSERT_TRUE(watcher.publish({.pack = pack_by("Watcher", 0), .icon = "Watcher"}));
+
+    std::latch start(clients);
+    std::vector<std::jthread> threads;
+    for (int number = 0; number < clients; ++number) {
+        threads.emplace_back([&, number] {
+            start.arrive_and_wait();
+            EXPECT_NO_THROW(publish_list_and_download(server.address(), number, versions));
+        });
+    }
+    threads.clear();
+
+    EXPECT_EQ(watcher.count(), std::to_string(clients + 1));
+    EXPECT_EQ(watcher.list().back().gam_downloaded, std::to_string(clients * versions));
+    EXPECT_EQ(list_files(folder / "gamesdata").size(), clients + 1);
+}
+
+}  // namespace
+}  // namespace brackwind::game_server
