@@ -8,11 +8,15 @@
 #include <stdexcept>
 
 #include "server/game_service.h"
+#include "server/rationed_stream.h"
 
 namespace brackwind::game_server {
 namespace {
 
 constexpr std::size_t worker_threads = 16;
+constexpr std::size_t largest_head = std::size_t{32} << 10;
+// Too large a body is read on this far: closing on unread bytes resets the connection, answer and all.
+constexpr std::size_t largest_excess = std::size_t{8} << 20;
 enum http_status { found = 200, not_found = 404, too_large = 413 };
 
 constexpr const char* text_type = "text/plain; charset=utf-8";
@@ -26,11 +30,10 @@ void respond(httplib::Response& response, std::optional<std::string> answer, con
 }
 
 // The library would take a body for a form if its type said so, and would copy a whole archive for each of
-// however many ranges a request named. It offers no switch for either, but the request is its own variable.
-void keep_raw(const httplib::Request& request) {
-    auto& changed = const_cast<httplib::Request&>(request);
-    changed.headers.erase("Content-Type");
-    changed.ranges.clear();
+// however many ranges a request named.
+void keep_raw(httplib::Request& request) {
+    request.headers.erase("Content-Type");
+    request.ranges.clear();
 }
 
 // Nothing when the body breaks off or passes the limit.
@@ -39,11 +42,10 @@ std::optional<std::string> read_body(const httplib::Request& request, const http
     std::string body;
     if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) return body;
     std::size_t received = 0;
-    // What is too much is read on for a while: closing on unread bytes resets the connection, answer and all.
     const bool whole = reader([&](const char* bytes, std::size_t length) {
         received += length;
         if (received <= limit) body.append(bytes, length);
-        return received <= limit + largest_pack;
+        return received <= limit + largest_excess;
     });
     if (!whole || received > limit) return std::nullopt;
     return body;
@@ -55,8 +57,6 @@ class running_server::listener : public httplib::Server {
 public:
     explicit listener(listen_address& address) {
         new_task_queue = [] { return new httplib::ThreadPool(worker_threads); };
-        // An idle connection would hold one of the workers.
-        set_keep_alive_max_count(1);
         set_tcp_nodelay(true);
         // The library's default, SO_REUSEPORT, would let a second server share the port unnoticed.
         set_socket_options([](socket_t socket) {
@@ -73,7 +73,6 @@ public:
     void route_to(game_service& service) {
         // Only a POST that has a limit gets past here, so the library never gathers a body on its own.
         set_pre_routing_handler([&service](const httplib::Request& request, httplib::Response& response) {
-            keep_raw(request);
             if (request.method == "POST" && game_service::largest_body(request.target))
                 return HandlerResponse::Unhandled;
             respond(response, request.method == "GET" ? service.get(request.target) : std::nullopt,
@@ -90,6 +89,23 @@ public:
     }
 
 private:
+    // One request for each connection, since an idle one would hold a worker.
+    bool process_and_close_socket(socket_t socket) override {
+        const auto serve = [this](httplib::Stream& connection) {
+            rationed_stream stream(connection, largest_head);
+            bool closed = false;
+            return process_request(stream, /*close_connection=*/true, closed, [&](httplib::Request& request) {
+                keep_raw(request);
+                stream.allow(game_service::largest_body(request.target).value_or(0) + largest_excess);
+            });
+        };
+        const bool stopping = svr_sock_ == INVALID_SOCKET;
+        const bool served = !stopping && httplib::detail::process_client_socket(socket, read_timeout_sec_, 0,
+                                                                                write_timeout_sec_, 0, serve);
+        close(socket);
+        return served;
+    }
+
     void take(listen_address& address) {
         errno = 0;
         const int port = address.port == 0                          ? bind_to_any_port(address.host)

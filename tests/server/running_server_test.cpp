@@ -39,6 +39,14 @@ TEST_F(game_server_over_http, a_body_is_bounded_however_it_is_sent) {
     EXPECT_EQ(http.Post(target, body, "text/plain")->body, "failed");
 }
 
+TEST_F(game_server_over_http, headers_are_bounded_too) {
+    httplib::Headers headers;
+    for (int count = 0; count < 100; ++count) headers.emplace("Filler", std::string(1000, 'x'));
+    const auto answer = http.Post("/brackwind/check_version.txt", headers);
+    EXPECT_TRUE(!answer || answer->status == 400);
+    EXPECT_EQ(http.Post("/brackwind/check_version.txt")->status, 200);
+}
+
 TEST_F(game_server_over_http, it_answers_nothing_else) {
     for (const char* target : {"/", "/brackwind/check_version.txt", "/brackwind/gamesdata/%2e%2e/server.db"})
         EXPECT_EQ(http.Get(target)->status, 404) << target;

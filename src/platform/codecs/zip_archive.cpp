@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 
 namespace brackwind {
 namespace {
@@ -25,6 +26,9 @@ source_handle borrow(std::string_view bytes) {
 
 // The archive takes a reference of its own, so the source can be read after the archive is closed.
 archive_handle open_archive(const source_handle& source, int flags) {
+    // The library fills in shared values on its first opening, and fails a thread that finds them half done.
+    static std::mutex opening;
+    const std::scoped_lock lock(opening);
     archive_handle archive(source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr);
     if (archive) zip_source_keep(source.get());
     return archive;
