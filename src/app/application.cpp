@@ -1,0 +1,32 @@
+#include "app/application.h"
+
+#include "app/screens.h"
+#include "art/look/theme.h"
+#include "core/ui/dialog_box.h"
+
+namespace brackwind {
+
+application::application(device& services, std::string server_host) : device_(services), server_host_(std::move(server_host)) {
+    start();
+}
+
+void application::start() {
+    stage_.reset();
+    state_ = std::make_unique<app_state>(device_.ids, server_host_);
+    const auto build = [&app = *state_](stage& stage, room id) {
+        stage.set_background(theme::ink);
+        if (screen_of(id).build) screen_of(id).build(stage, app);
+    };
+    stage_ = std::make_unique<stage>(device_, build, std::make_unique<dialog_box>(device_.fonts));
+    stage_->start(room::room_app);
+}
+
+void application::run_frame() {
+    if (ended()) return;
+    stage_->run_frame();
+    const stage::status status = stage_->current_status();
+    if (status != stage::status::running) end();
+    if (status == stage::status::restarting) start();
+}
+
+}  // namespace brackwind

@@ -1,0 +1,78 @@
+#include "app/screens.h"
+
+#include <algorithm>
+
+#include "core/menus/menus.h"
+
+namespace brackwind {
+namespace {
+
+constexpr screen_entry screens[] = {
+    // Start-up and menus
+    {room::room_app, "room_app", build_first_screen},
+    {room::room_title, "room_title", build_title_screen},
+    {room::room_start, "room_start", build_start_menu},
+    {room::room_game_editor_start, "room_game_editor_start", build_editor_start},
+    {room::room_open_project, "room_open_project", build_project_list},
+    {room::room_create_game_2, "room_create_game_2", build_new_project},
+    {room::room_create_game_menu, "room_create_game_menu", build_create_game_menu},
+    {room::room_global_settings, "room_global_settings", build_global_settings},
+    {room::room_restart_menu, "room_restart_menu", build_restart_menu},
+
+    // Level runs
+    {room::room_gameplay_init, "room_gameplay_init", nullptr},
+    {room::room_gameplay, "room_gameplay", nullptr},
+
+    // Object editor
+    {room::room_object_manager, "room_object_manager", nullptr},
+    {room::room_create_object_type, "room_create_object_type", nullptr},
+    {room::room_object_editor, "room_object_editor", nullptr},
+    {room::room_game_settings, "room_game_settings", nullptr},
+    {room::room_controller_editor, "room_controller_editor", nullptr},
+    {room::room_hud_editor, "room_hud_editor", nullptr},
+    {room::room_sprite_select, "room_sprite_select", nullptr},
+    {room::room_sound_select, "room_sound_select", nullptr},
+    {room::room_font_select, "room_font_select", nullptr},
+    {room::room_color_select, "room_color_select", nullptr},
+    {room::room_song_select, "room_song_select", nullptr},
+    {room::room_model_select, "room_model_select", nullptr},
+    {room::room_image_select, "room_image_select", nullptr},
+
+    // Level editor
+    {room::room_level_manager, "room_level_manager", nullptr},
+    {room::room_level_properties, "room_level_properties", nullptr},
+    {room::room_level_editor, "room_level_editor", nullptr},
+    {room::room_led_object_select, "room_led_object_select", nullptr},
+    {room::room_led_texture_select, "room_led_texture_select", nullptr},
+
+    // Sprite editor
+    {room::room_sprite_manager, "room_sprite_manager", nullptr},
+    {room::room_sprite_editor, "room_sprite_editor", nullptr},
+    {room::room_sed_open_texture, "room_sed_open_texture", nullptr},
+
+    // Model maker
+    {room::room_model_manager, "room_model_manager", nullptr},
+    {room::room_model_maker, "room_model_maker", nullptr},
+    {room::room_mm_texture_select, "room_mm_texture_select", nullptr},
+    {room::room_model_browser, "room_model_browser", nullptr},
+
+    // Song maker
+    {room::room_song_manager, "room_song_manager", nullptr},
+    {room::room_song_maker, "room_song_maker", nullptr},
+
+    // Sharing
+    {room::room_open_game, "room_open_game", nullptr},
+    {room::room_download_games, "room_download_games", nullptr},
+    {room::room_sharing_center, "room_sharing_center", nullptr},
+    {room::room_publish_current_game, "room_publish_current_game", nullptr},
+    {room::room_published_games, "room_published_games", nullptr},
+    {room::room_video_manager, "room_video_manager", nullptr},
+};
+
+}  // namespace
+
+const screen_entry& screen_of(room id) {
+    return *std::ranges::find(screens, id, &screen_entry::id);
+}
+
+}  // namespace brackwind

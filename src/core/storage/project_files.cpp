@@ -1,0 +1,39 @@
+#include "core/storage/project_files.h"
+
+#include <algorithm>
+
+namespace brackwind {
+namespace {
+
+constexpr double model_shape::*model_measures[] = {&model_shape::cx, &model_shape::cy, &model_shape::cz, &model_shape::cs,
+                                                   &model_shape::cw, &model_shape::cl, &model_shape::ch, &model_shape::rot};
+constexpr double block_shape::*block_measures[] = {&block_shape::cx, &block_shape::cy, &block_shape::cz,
+                                                   &block_shape::cw, &block_shape::cl, &block_shape::ch};
+
+}  // namespace
+
+void write_model_shape(line_writer& lines, const model_shape& shape) {
+    for (const auto measure : model_measures) lines.number(shape.*measure);
+    lines.number(shape.cmod);
+}
+
+void read_model_shape(line_reader& lines, model_shape& shape) {
+    for (const auto measure : model_measures) shape.*measure = read_measure(lines);
+    shape.cmod = lines.number() != 0;
+}
+
+void write_block_shape(line_writer& lines, const block_shape& shape) {
+    for (const auto measure : block_measures) lines.number(shape.*measure);
+    lines.number(shape.ct);
+}
+
+void read_block_shape(line_reader& lines, block_shape& shape) {
+    for (const auto measure : block_measures) shape.*measure = read_measure(lines);
+    shape.ct = lines.whole();
+}
+
+double read_measure(line_reader& lines) {
+    return std::clamp(lines.number(), -1e8, 1e8);
+}
+
+}  // namespace brackwind

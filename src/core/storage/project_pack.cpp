@@ -1,0 +1,45 @@
+#include "core/storage/project_pack.h"
+
+#include <deque>
+
+#include "core/storage/project_files.h"
+#include "core/storage/wire/game_pack.h"
+
+namespace brackwind {
+
+std::optional<std::string> pack_folder(const path& folder) {
+    std::deque<std::string> contents;
+    std::vector<pack_entry> entries;
+    for (const std::string& listed : list_files(folder)) {
+        const auto name = plain_file_name::from(listed);
+        auto bytes = name ? read_file(folder / *name) : std::nullopt;
+        if (!bytes) return std::nullopt;
+        entries.push_back({*name, contents.emplace_back(std::move(*bytes))});
+    }
+    if (!folder_exists(folder)) return std::nullopt;
+    return encode_pack(entries);
+}
+
+path project_pack_file(const project_store& store) {
+    return store.folder.parent_path() / (store.project->filename + extension::pack);
+}
+
+outcome create_pck_file(const project_store& store) {
+    const path file = project_pack_file(store);
+    const auto pack = pack_folder(store.folder);
+    return pack ? write_file(file, *pack, {.durable = false}) : outcome::failed(file.filename());
+}
+
+unpack_result unpack_pack(const path& pack_file, const app_folder& app) {
+    if (!file_exists(pack_file)) return {unpack_status::missing};
+    outcome writes = empty_folder(app.out());
+    const std::string pack = read_file(pack_file).value_or("");
+    const auto entries = decode_pack(pack);
+    if (!entries) return {unpack_status::broken};
+    for (const pack_entry& entry : *entries) {
+        if (writes) writes &= write_file(app.out() / entry.name, entry.bytes, {.durable = false});
+    }
+    return {writes ? unpack_status::unpacked : unpack_status::not_saved, writes};
+}
+
+}  // namespace brackwind

@@ -1,0 +1,26 @@
+// Between a folder of project files and a game pack.
+#pragma once
+
+#include "core/project/project_store.h"
+#include "core/storage/app_folder.h"
+
+namespace brackwind {
+
+// Nothing when a file cannot be read or the format cannot hold the folder.
+std::optional<std::string> pack_folder(const path& folder);
+
+// `Projects/<filename>.pck`
+path project_pack_file(const project_store& store);
+outcome create_pck_file(const project_store& store);
+
+enum class unpack_status { unpacked, missing, broken, not_saved };
+
+struct [[nodiscard]] unpack_result {
+    unpack_status status;
+    outcome writes;  // names the file when the status is `not_saved`
+};
+
+// Empties `Out` and writes the pack's files into it. A missing pack leaves `Out` as it is.
+unpack_result unpack_pack(const path& pack_file, const app_folder& app);
+
+}  // namespace brackwind

@@ -1,0 +1,35 @@
+// Writes the open project into its folder. Each file is replaced atomically, and a record's files come before the
+// list that names them, so a save that is cut short leaves a project that opens.
+#pragma once
+
+#include "core/project/project_store.h"
+
+namespace brackwind {
+
+outcome save_project(const project_store& store);
+// The same three lines beside the folder, where the project list finds them.
+outcome save_descriptor(const project_store& store);
+// The game icon follows.
+outcome save_settings(const project_store& store);
+// Leaves the file as it is while no tile is chosen for the icon.
+outcome save_game_icon(const project_store& store);
+outcome save_palette(const project_store& store);
+outcome save_texture(const project_store& store);
+
+outcome save_objects(const project_store& store);
+outcome save_levels(const project_store& store);
+outcome save_songs(const project_store& store);
+outcome save_models(const project_store& store);
+
+// When the list on disk does not name the record yet, all of its kind are saved, so that it cannot be lost.
+outcome save_single_level(const project_store& store, const class_level& level);
+outcome save_single_song(const project_store& store, const class_song& song);
+
+// Each ends the record, saves what is left of its kind, and only then removes the record's files.
+// An object type takes its placed instances with it; the levels after a deleted one are numbered anew.
+outcome delete_object(project_store& store, const object_record& object);
+outcome delete_level(project_store& store, const class_level& level);
+outcome delete_song(project_store& store, const class_song& song);
+outcome delete_model(project_store& store, const class_model& model);
+
+}  // namespace brackwind

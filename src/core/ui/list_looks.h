@@ -1,0 +1,56 @@
+// The places and looks of the rows and cells that lists are made of.
+#pragma once
+
+#include "core/ui/button.h"
+#include "core/ui/drag_list.h"
+
+namespace brackwind {
+
+// Most lists begin at y 80 and show this much of their content.
+inline constexpr float list_top = 80;
+inline constexpr float list_height = 560;
+
+// Cells in rows.
+struct grid_layout {
+    point first;
+    point pitch;
+    int columns;
+    point cell_size;
+
+    constexpr rect cell(int number) const {
+        const int row = number / columns;
+        return {first.x + pitch.x * (number % columns), first.y + pitch.y * row, cell_size.x, cell_size.y};
+    }
+    // As the managers count it: a full last row is followed by an empty one.
+    constexpr float content_height(int cells) const {
+        const int rows = cells == 0 ? 0 : cells / columns + 1;
+        return pitch.y * rows;
+    }
+};
+
+// Tiles and object types.
+inline constexpr grid_layout tile_layout{{10, list_top}, {135, 135}, 7, {128, 128}};
+// Songs and models.
+inline constexpr grid_layout named_cell_layout{{10, list_top}, {160, 100}, 5, {152, 92}};
+
+// A symbol with a name under it.
+void draw_named_cell(painter& paint, rect area, icon symbol, color accent, std::string_view name, button_state state = {});
+
+// A row of a project or game: its 32 by 32 icon, a title, and a grey line under it.
+inline constexpr float row_pitch = 100;
+inline constexpr float row_height = 96;
+
+struct row_content {
+    std::string title;
+    std::string note;
+    surface icon;
+};
+
+// The surface on which a row keeps its icon; it stays clear when the file cannot be read.
+surface load_row_icon(graphics_memory& graphics, const path& file);
+// `text_room` is how much of the row's right end the texts must leave free.
+void draw_row(painter& paint, rect area, const row_content& content, bool held, float text_room = 16);
+// The delete button that stands at x 860 beside such a row.
+list_entry& add_row_delete_button(drag_list& list, std::string name, float top, action on_tap);
+
+}  // namespace brackwind

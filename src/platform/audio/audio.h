@@ -1,0 +1,63 @@
+// Plays sounds. Without a sound device everything works alike, in silence.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace brackwind {
+
+inline constexpr int samples_per_second = 44100;
+
+struct sound {
+    std::string name;  // no two sounds share one
+    std::function<std::vector<std::int16_t>()> make_samples;  // mono; asked once, and only if it can be heard
+};
+
+struct sound_position {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+};
+
+// Where a sound stands, and how it fades with its distance from the listener.
+struct sound_place {
+    sound_position position;
+    float reference_distance = 100;
+    float largest_distance = 300;
+    float falloff = 1;
+};
+
+enum class audio_output { speakers, none, memory };
+
+class audio {
+public:
+    explicit audio(audio_output output);
+    ~audio();
+
+    // Makes the samples now, so that playing never has to.
+    void load(std::span<const sound> sounds);
+    // Plays once, to its end. Without a place it sounds at the listener.
+    void play(const sound& played, double pitch = 1, const std::optional<sound_place>& place = std::nullopt);
+    void place_listener(sound_position position);
+
+    // With `audio_output::memory`: the next samples of what is playing, left and right in turn.
+    std::vector<std::int16_t> render(int sample_pairs);
+
+    // Told of every sound that is started.
+    std::function<void(const sound&, double pitch)> on_play;
+
+private:
+    class mixer;
+    // Null in silence. The device is opened when first needed.
+    mixer* open_mixer();
+
+    audio_output output_;
+    std::unique_ptr<mixer> mixer_;
+};
+
+}  // namespace brackwind

@@ -1,0 +1,50 @@
+// A window, or its stand-in in memory, with the OpenGL context and the renderer that draw into it.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/graphics/painter.h"
+#include "platform/graphics/renderer.h"
+#include "platform/system/device.h"
+
+struct SDL_Window;
+
+namespace brackwind {
+
+enum class display_kind { window, offscreen };
+
+class display {
+public:
+    // Throws std::runtime_error, with a line for the user, when there is no usable display or OpenGL.
+    display(device& services, display_kind kind, int width, int height);
+    ~display();
+
+    void draw(const std::function<void(painter&)>& picture);
+    // Of what was drawn last.
+    void present();
+    void finish() { renderer_->finish(); }
+    image read_pixels() { return renderer_->read_pixels(); }
+
+    bool is_hidden() const;
+    // From the window's coordinates to the design space, and the window's size in the former.
+    point to_design_space(point in_window) const;
+    point window_size() const;
+    SDL_Window* window() const { return window_.get(); }
+
+private:
+    struct video_system {
+        explicit video_system(display_kind kind);
+        video_system(const video_system&) = delete;
+        video_system& operator=(const video_system&) = delete;
+        ~video_system();
+    };
+
+    device& device_;
+    video_system video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+    std::unique_ptr<renderer> renderer_;
+};
+
+}  // namespace brackwind
