@@ -6,7 +6,8 @@
 
 namespace brackwind {
 
-application::application(device& services, std::string server_host) : device_(services), server_host_(std::move(server_host)) {
+application::application(device& services, std::string server_host)
+    : device_(services), server_host_(std::move(server_host)) {
     start();
 }
 

@@ -15,7 +15,8 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(command_line, argc, argv);
 
     device services(options.system(), random_generator::from_clock(), audio_output::speakers);
-    display window(services, display_kind::window, static_cast<int>(design_space.w), static_cast<int>(design_space.h));
+    display window(services, display_kind::window, static_cast<int>(design_space.w),
+                   static_cast<int>(design_space.h));
     application app(services, options.server);
     const auto run_frame = [&] {
         app.run_frame();

@@ -21,9 +21,14 @@ struct app_options {
     // The app and the driver take the same options, each into its own parser.
     template <class parser>
     void add_to(parser& command_line) {
-        command_line.add_option("--dir", dir, "The working folder, where all data is kept")->type_name("FOLDER");
-        command_line.add_flag("--phone", phone, "Behave as on an Android phone, with the working folder as /sdcard");
-        command_line.add_option("--server", server, "The game server")->type_name("HOST:PORT")->envname("BRACKWIND_SERVER")->capture_default_str();
+        command_line.add_option("--dir", dir, "The working folder, where all data is kept")
+            ->type_name("FOLDER");
+        command_line.add_flag("--phone", phone,
+                              "Behave as on an Android phone, with the working folder as /sdcard");
+        command_line.add_option("--server", server, "The game server")
+            ->type_name("HOST:PORT")
+            ->envname("BRACKWIND_SERVER")
+            ->capture_default_str();
     }
 };
 

@@ -1,6 +1,7 @@
 // An empty folder that lasts as long as one test.
 #pragma once
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -23,9 +24,13 @@ public:
     }
 
     const std::filesystem::path& path() const { return path_; }
+    // Counts the folders of this process, from 1.
+    unsigned number() const { return number_; }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
 private:
+    static inline std::atomic<unsigned> made_ = 0;
+    unsigned number_ = ++made_;
     std::filesystem::path path_;
 };
 

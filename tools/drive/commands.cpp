@@ -13,7 +13,9 @@ namespace {
 // What follows a command's name.
 class arguments {
 public:
-    explicit arguments(std::string_view text) : text_(text), words_(split(text, ' ')) { std::erase(words_, ""); }
+    explicit arguments(std::string_view text) : text_(text), words_(split(text, ' ')) {
+        std::erase(words_, "");
+    }
 
     std::string text() const { return std::string(text_); }
     std::size_t count() const { return words_.size(); }
@@ -21,12 +23,14 @@ public:
 
     double number(std::size_t place) const {
         const auto read = place < count() ? parse_number(words_[place]) : std::nullopt;
-        if (!read || std::abs(*read) > 1e9) throw driver_error("argument " + std::to_string(place + 1) + " must be a number");
+        if (!read || std::abs(*read) > 1e9)
+            throw driver_error("argument " + std::to_string(place + 1) + " must be a number");
         return *read;
     }
     int natural(std::size_t place) const {
         const double read = number(place);
-        if (read < 0 || read != std::floor(read)) throw driver_error("argument " + std::to_string(place + 1) + " must be a whole number from 0");
+        if (read < 0 || read != std::floor(read))
+            throw driver_error("argument " + std::to_string(place + 1) + " must be a whole number from 0");
         return to_whole(read);
     }
     int natural_or_zero(std::size_t place) const { return place < count() ? natural(place) : 0; }
@@ -61,14 +65,17 @@ constexpr std::size_t free_text = std::string::npos;
 
 constexpr command commands[] = {
     {"wait", 1, [](driver& app, const arguments& given) { app.wait(given.natural(0)); }},
-    {"down", 3, [](driver& app, const arguments& given) { app.down(given.place(), given.natural_or_zero(2)); }},
-    {"move", 3, [](driver& app, const arguments& given) { app.move(given.place(), given.natural_or_zero(2)); }},
+    {"down", 3,
+     [](driver& app, const arguments& given) { app.down(given.place(), given.natural_or_zero(2)); }},
+    {"move", 3,
+     [](driver& app, const arguments& given) { app.move(given.place(), given.natural_or_zero(2)); }},
     {"up", 1, [](driver& app, const arguments& given) { app.up(given.natural_or_zero(0)); }},
     {"keydown", 1, [](driver& app, const arguments& given) { app.keydown(given.natural(0)); }},
     {"keyup", 1, [](driver& app, const arguments& given) { app.keyup(given.natural(0)); }},
     {"tap", 2, tap},
     {"back", 0, [](driver& app, const arguments&) { app.back(); }},
-    {"answer", free_text, [](driver& app, const arguments& given) { app.answer(with_line_feeds(given.text())); }},
+    {"answer", free_text,
+     [](driver& app, const arguments& given) { app.answer(with_line_feeds(given.text())); }},
     {"yes", 0, [](driver& app, const arguments&) { app.yes(); }},
     {"no", 0, [](driver& app, const arguments&) { app.no(); }},
     {"settle", 0, [](driver& app, const arguments&) { app.settle(); }},

@@ -20,8 +20,12 @@ int checked(int number, int count, const std::string& what) {
 
 driver::driver(const driver_options& options)
     : options_(options),
-      device_(options.app.system(), options.seed ? random_generator(*options.seed) : random_generator::from_clock(), audio_output::none) {
-    device_.audio.on_play = [this](const sound& played, double pitch) { sounds_.push_back({played.name, pitch}); };
+      device_(options.app.system(),
+              options.seed ? random_generator(*options.seed) : random_generator::from_clock(),
+              audio_output::none) {
+    device_.audio.on_play = [this](const sound& played, double pitch) {
+        sounds_.push_back({played.name, pitch});
+    };
     device_.system.browser = [this](const std::string& address) { links_.push_back(address); };
     app_ = std::make_unique<application>(device_, options.app.server);
 }
@@ -72,7 +76,8 @@ void driver::tap(point place) {
 void driver::tap(std::string_view name, int number) {
     const auto named = objects(name);
     const std::string wanted = std::string(name).append(" ").append(std::to_string(number));
-    if (number < 0 || number >= static_cast<int>(named.size())) throw driver_error("no object " + wanted + " on " + screen());
+    if (number < 0 || number >= static_cast<int>(named.size()))
+        throw driver_error("no object " + wanted + " on " + screen());
     const point centre = named[number]->bounds.centre();
     if (!app_->current_stage().space().contains(centre)) throw driver_error(wanted + " is off the screen");
     tap(centre);
@@ -123,7 +128,9 @@ void driver::settle() {
 }
 
 display& driver::draw() {
-    if (!display_) display_ = std::make_unique<display>(device_, display_kind::offscreen, options_.window_width, options_.window_height);
+    if (!display_)
+        display_ = std::make_unique<display>(device_, display_kind::offscreen, options_.window_width,
+                                             options_.window_height);
     display_->draw([&](painter& paint) { app_->draw(paint); });
     return *display_;
 }
@@ -140,7 +147,8 @@ std::string driver::screen() const {
 std::vector<const screen_object*> driver::objects(std::string_view name) const {
     std::vector<const screen_object*> found;
     for (const screen_object* object : app_->current_stage().all()) {
-        if (!ended() && object->active && !object->bounds.empty() && (name.empty() || object->name == name)) found.push_back(object);
+        if (!ended() && object->active && !object->bounds.empty() && (name.empty() || object->name == name))
+            found.push_back(object);
     }
     return found;
 }

@@ -60,7 +60,8 @@ public:
     int frame() const { return frame_; }
     bool ended() const { return app_->ended(); }
     std::string screen() const;
-    // The active objects that can be touched, in the order of creation; only those of `name` unless it is empty.
+    // The active objects that can be touched, in the order of creation; only those of `name` unless it is
+    // empty.
     std::vector<const screen_object*> objects(std::string_view name = "") const;
     std::vector<std::string> toasts() const;
     const dialog* open_dialog() const { return device_.dialogs.current(); }

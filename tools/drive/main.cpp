@@ -30,9 +30,15 @@ int main(int argc, char** argv) try {
     CLI::App command_line("Runs Brackwind without a display, one command a line.", "brackwind-drive");
     options.app.add_to(command_line);
     command_line.add_option("--seed", options.seed, "Fixes the random generator")->type_name("N");
-    command_line.add_option("--window", window, "The size of shots")->type_name("WxH")->delimiter('x')->expected(2)->allow_extra_args(false)->check(CLI::Range(1, 8192));
+    command_line.add_option("--window", window, "The size of shots")
+        ->type_name("WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->allow_extra_args(false)
+        ->check(CLI::Range(1, 8192));
     command_line.add_flag("--draw", options.draw_every_frame, "Draw every frame, each to completion");
-    command_line.add_option("SCRIPT", script, "A file of commands; standard input when left out")->check(CLI::ExistingFile);
+    command_line.add_option("SCRIPT", script, "A file of commands; standard input when left out")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(command_line, argc, argv);
     options.window_width = window[0];
     options.window_height = window[1];

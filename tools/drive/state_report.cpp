@@ -18,7 +18,11 @@ json objects_of(const driver& app) {
     json list = json::array();
     for (const screen_object* object : app.objects()) {
         const rect area = object->bounds;
-        list.push_back({{"name", object->name}, {"x", plain(area.x)}, {"y", plain(area.y)}, {"w", plain(area.w)}, {"h", plain(area.h)}});
+        list.push_back({{"name", object->name},
+                        {"x", plain(area.x)},
+                        {"y", plain(area.y)},
+                        {"w", plain(area.w)},
+                        {"h", plain(area.h)}});
     }
     return list;
 }
@@ -32,16 +36,17 @@ json dialog_of(const driver& app) {
 
 json sounds_of(driver& app) {
     json list = json::array();
-    for (const started_sound& each : app.take_sounds()) list.push_back({{"name", each.name}, {"pitch", each.pitch}});
+    for (const started_sound& each : app.take_sounds())
+        list.push_back({{"name", each.name}, {"pitch", each.pitch}});
     return list;
 }
 
 }  // namespace
 
 std::string state_report(driver& app) {
-    const json report{{"frame", app.frame()},     {"ended", app.ended()},     {"screen", app.screen()},
-                      {"objects", objects_of(app)}, {"toasts", app.toasts()},   {"dialog", dialog_of(app)},
-                      {"sounds", sounds_of(app)}, {"links", app.take_links()}, {"run", nullptr}};
+    const json report{{"frame", app.frame()},       {"ended", app.ended()},      {"screen", app.screen()},
+                      {"objects", objects_of(app)}, {"toasts", app.toasts()},    {"dialog", dialog_of(app)},
+                      {"sounds", sounds_of(app)},   {"links", app.take_links()}, {"run", nullptr}};
     return report.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 

@@ -29,8 +29,8 @@ void draw_spinner(painter& paint, point centre, float radius, int picture) {
     for (int dot = 0; dot < dots; ++dot) {
         const float angle = 2 * std::numbers::pi_v<float> * ((dot + picture) % dots) / dots;
         const float share = (dot + 1.0f) / dots;
-        paint.fill_circle(centre + point{std::sin(angle), -std::cos(angle)} * radius, radius * (0.12f + 0.12f * share),
-                          theme::amber.faded(share));
+        paint.fill_circle(centre + point{std::sin(angle), -std::cos(angle)} * radius,
+                          radius * (0.12f + 0.12f * share), theme::amber.faded(share));
     }
 }
 

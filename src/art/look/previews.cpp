@@ -102,7 +102,8 @@ void draw_shape(painter& paint, const preview_look& look) {
         draw_bar(paint, look.reach, -0.98f, 0.98f, wall_thickness, look.fill);
         return draw_bar(paint, look.reach, 0.45f, 0.65f, 1.5f, theme::ink);
     case shape::cracked_wall:
-        for (const float from : {-0.98f, -0.28f, 0.42f}) draw_bar(paint, look.reach, from, from + 0.56f, wall_thickness, look.fill);
+        for (const float from : {-0.98f, -0.28f, 0.42f})
+            draw_bar(paint, look.reach, from, from + 0.56f, wall_thickness, look.fill);
         return;
     case shape::column:
         paint.fill_circle({}, look.half_size, look.fill);
@@ -112,7 +113,8 @@ void draw_shape(painter& paint, const preview_look& look) {
         paint.fill_rect(square, look.fill);
         paint.fill_rect(square.inset(2), inside);
         if (look.form == shape::cube) return;
-        for (const float side : {-1.0f, 1.0f}) draw_bar(paint, point{1, side} * (look.half_size - 1), -1, 1, 1.5f, look.fill);
+        for (const float side : {-1.0f, 1.0f})
+            draw_bar(paint, point{1, side} * (look.half_size - 1), -1, 1, 1.5f, look.fill);
     }
 }
 
@@ -132,7 +134,8 @@ bool preview_holds(preview picture, point offset) {
     constexpr float least_reach = 7;
     const preview_look& look = look_of(picture);
     const float reach = std::max(look.half_size, least_reach);
-    if (look.form == shape::token || look.form == shape::column) return std::hypot(offset.x, offset.y) <= reach;
+    if (look.form == shape::token || look.form == shape::column)
+        return std::hypot(offset.x, offset.y) <= reach;
     if (look.half_size > 0) return rect::around({}, 2 * reach, 2 * reach).contains(offset);
 
     const float length = std::hypot(look.reach.x, look.reach.y);

@@ -19,12 +19,17 @@ struct editor_door {
 };
 
 constexpr editor_door editors[] = {
-    {"btn_sprite_manager", room::room_sprite_manager, icon::brush, theme::orange, "Textures", "Draw the tiles"},
-    {"btn_object_manager", room::room_object_manager, icon::ghost, theme::violet, "Objects", "Player, enemies, pickups"},
+    {"btn_sprite_manager", room::room_sprite_manager, icon::brush, theme::orange, "Textures",
+     "Draw the tiles"},
+    {"btn_object_manager", room::room_object_manager, icon::ghost, theme::violet, "Objects",
+     "Player, enemies, pickups"},
     {"btn_level_manager", room::room_level_manager, icon::map, theme::green, "Levels", "Lay out and test"},
-    {"btn_model_manager", room::room_model_manager, icon::cube_outline, theme::blue, "Models", "Build from blocks"},
-    {"btn_song_manager", room::room_song_manager, icon::music_note, theme::pink, "Songs", "Compose the music"},
-    {"btn_game_settings_manager", room::room_game_settings, icon::tune, theme::teal, "Game settings", "Screens and controller"},
+    {"btn_model_manager", room::room_model_manager, icon::cube_outline, theme::blue, "Models",
+     "Build from blocks"},
+    {"btn_song_manager", room::room_song_manager, icon::music_note, theme::pink, "Songs",
+     "Compose the music"},
+    {"btn_game_settings_manager", room::room_game_settings, icon::tune, theme::teal, "Game settings",
+     "Screens and controller"},
 };
 constexpr grid_layout editor_layout{{24, 88}, {312, 216}, 3, {288, 192}};
 
@@ -39,7 +44,11 @@ struct side_door {
 constexpr side_door side_doors[] = {
     {"btn_global_settings", room::room_global_settings, icon::settings, "Settings", {24, 536, 168, 72}},
     {"btn_video_tutorials", room::room_video_manager, icon::video, "Tutorials", {208, 536, 176, 72}},
-    {"btn_sharing_center", room::room_sharing_center, icon::share_variant, "Sharing centre", {400, 536, 224, 72}},
+    {"btn_sharing_center",
+     room::room_sharing_center,
+     icon::share_variant,
+     "Sharing centre",
+     {400, 536, 224, 72}},
 };
 
 void add_header(stage& stage, app_state& app) {
@@ -63,14 +72,17 @@ void add_header(stage& stage, app_state& app) {
 void build_create_game_menu(stage& stage, app_state& app) {
     add_header(stage, app);
     for (int place = 0; const editor_door& door : editors) {
-        stage.add<card_button>(door.name, editor_layout.cell(place++), card_look{door.symbol, door.accent, door.title, door.note},
+        stage.add<card_button>(door.name, editor_layout.cell(place++),
+                               card_look{door.symbol, door.accent, door.title, door.note},
                                [&] { stage.enter(door.leads_to); });
     }
     for (const side_door& door : side_doors) {
-        stage.add<button>(door.name, door.place, button_look{door.caption, door.symbol, button_style::quiet}, [&] { stage.enter(door.leads_to); });
+        stage.add<button>(door.name, door.place, button_look{door.caption, door.symbol, button_style::quiet},
+                          [&] { stage.enter(door.leads_to); });
     }
     stage.add<button>("btn_make_final_game", rect{648, 536, 288, 72},
-                      button_look{"Make final game", icon::package_variant_closed, button_style::primary}, [&] {
+                      button_look{"Make final game", icon::package_variant_closed, button_style::primary},
+                      [&] {
                           if (report(stage, make_final_game(app.app_identity.app_path, app.project_store))) {
                               show_toast(stage, app.app_settings, "Game saved.");
                           }

@@ -16,21 +16,41 @@ struct option {
 };
 
 constexpr option options[] = {
-    {rect::spanning(12, 104, 293, 155), &app_settings::show_icon_help, {}, {39.5f, 129}, "Show icon help",
+    {rect::spanning(12, 104, 293, 155),
+     &app_settings::show_icon_help,
+     {},
+     {39.5f, 129},
+     "Show icon help",
      "Short hints at the bottom of the screen"},
-    {rect::spanning(12, 161, 445, 215), &app_settings::sprite_editor_show_grid, {}, {39.5f, 187}, "Show the grid in the sprite editor",
+    {rect::spanning(12, 161, 445, 215),
+     &app_settings::sprite_editor_show_grid,
+     {},
+     {39.5f, 187},
+     "Show the grid in the sprite editor",
      "Lines between the pixels of a tile"},
-    {rect::spanning(12, 280, 231, 337), &app_settings::led_leave_full_screen_mode, false, {39, 308}, "Keep", ""},
-    {rect::spanning(12, 341, 231, 398), &app_settings::led_leave_full_screen_mode, true, {39, 368}, "Leave", ""},
+    {rect::spanning(12, 280, 231, 337),
+     &app_settings::led_leave_full_screen_mode,
+     false,
+     {39, 308},
+     "Keep",
+     ""},
+    {rect::spanning(12, 341, 231, 398),
+     &app_settings::led_leave_full_screen_mode,
+     true,
+     {39, 368},
+     "Leave",
+     ""},
 };
 
 class global_settings : public screen_object {
 public:
-    global_settings(brackwind::stage& stage, app_settings& settings) : screen_object(stage, "global_settings"), settings_(settings) {}
+    global_settings(brackwind::stage& stage, app_settings& settings)
+        : screen_object(stage, "global_settings"), settings_(settings) {}
 
     void on_press_anywhere() override {
         for (const option& each : options) {
-            if (each.area.contains(pointer())) settings_.*each.value = each.sets.value_or(!(settings_.*each.value));
+            if (each.area.contains(pointer()))
+                settings_.*each.value = each.sets.value_or(!(settings_.*each.value));
         }
     }
 

@@ -53,8 +53,12 @@ private:
 
 class texture_set_tile : public screen_object {
 public:
-    texture_set_tile(brackwind::stage& stage, rect bounds, const texture_set_choice& choice, const texture_set_selector& selector, std::string& texture_set)
-        : screen_object(stage, choice.object_name, bounds), choice_(choice), selector_(selector), texture_set_(texture_set) {
+    texture_set_tile(brackwind::stage& stage, rect bounds, const texture_set_choice& choice,
+                     const texture_set_selector& selector, std::string& texture_set)
+        : screen_object(stage, choice.object_name, bounds),
+          choice_(choice),
+          selector_(selector),
+          texture_set_(texture_set) {
         if (const auto set = find_stock_set(choice.set_name)) sample_ = texture(paint_stock_sample(*set));
     }
 
@@ -65,7 +69,8 @@ public:
     void draw(painter& paint) const override {
         const bool chosen = texture_set_ == choice_.set_name;
         const rect card{bounds.x + 24, bounds.y, bounds.w - 24, bounds.h};
-        paint.fill_round_rect(card, theme::corner, theme::pressed(theme::card, is_pressed() && selector_.is_short_press()));
+        paint.fill_round_rect(card, theme::corner,
+                              theme::pressed(theme::card, is_pressed() && selector_.is_short_press()));
         if (chosen) paint.stroke_round_rect(card, theme::corner, 3, theme::amber);
 
         const rect sample = rect::around({card.centre().x, card.y + 76}, 256, 128);
@@ -73,7 +78,8 @@ public:
         if (!sample_) draw_icon(paint, icon::brush, sample.centre(), 56, theme::raised);
         paint.draw_image(sample_, sample);
         const rect texts{sample.x, sample.bottom(), sample.w, card.bottom() - sample.bottom() - 2};
-        paint.draw_label(choice_.title, texts, theme::strong.sized(18).colored(chosen ? theme::amber : white));
+        paint.draw_label(choice_.title, texts,
+                         theme::strong.sized(18).colored(chosen ? theme::amber : white));
         paint.draw_label(choice_.note, texts, theme::note.sized(14).right_aligned());
     }
 
@@ -86,11 +92,12 @@ private:
 
 void add_title_field(stage& stage, std::string& title) {
     const rect field{24, 160, 912, 64};
-    stage.add<button>("btn_create_game_enter_name", field, button_look{"", icon::pencil, button_style::field}, [&] {
-        stage.ask_text("Title of the game", title, [&](const std::string& typed) {
-            if (!typed.empty()) title = typed;
-        });
-    });
+    stage.add<button>("btn_create_game_enter_name", field, button_look{"", icon::pencil, button_style::field},
+                      [&] {
+                          stage.ask_text("Title of the game", title, [&](const std::string& typed) {
+                              if (!typed.empty()) title = typed;
+                          });
+                      });
     stage.add<picture>("create_game_display_name", [&title, field](painter& paint) {
         paint.stroke_round_rect(field, theme::corner, 2, title.empty() ? theme::amber : theme::raised);
         paint.draw_label(title.empty() ? "Tap here to give your game a title" : title, {40, 175, 840, 34},
@@ -125,7 +132,9 @@ void build_new_project(stage& stage, app_state& app) {
         app.system_tables.load_sound_group(stage.device().audio);
         back_to_menu(stage);
     };
-    stage.add<button>("btn_create_game_ok", rect{648, 544, 288, 72}, button_look{"Create project", icon::check, button_style::primary}, create)
+    stage
+        .add<button>("btn_create_game_ok", rect{648, 544, 288, 72},
+                     button_look{"Create project", icon::check, button_style::primary}, create)
         .dimmed_when([&] { return store.create_project_name.empty(); });
 }
 

@@ -17,20 +17,24 @@ public:
         : screen_object(stage, "loading_please_wait", {}, depth_of::modal) {
         stage.deactivate_all_but(*this);
         after(1, [&stage, &app, project] {
-            open_project(app.app_identity.app_path, project, app.project_store, app.editor_selection.create_object_type);
+            open_project(app.app_identity.app_path, project, app.project_store,
+                         app.editor_selection.create_object_type);
             app.system_tables.load_sound_group(stage.device().audio);
             back_to_menu(stage);
         });
     }
 
-    void draw(painter& paint) const override { paint.draw_text("Loading...", design_space.centre(), theme::title.centred()); }
+    void draw(painter& paint) const override {
+        paint.draw_text("Loading...", design_space.centre(), theme::title.centred());
+    }
 };
 
 void ask_to_delete(stage& stage, const app_folder& folder, const project_descriptor& project) {
-    stage.ask("DELETING A PROJECT FROM YOUR DEVICE...#NO UNDO IS AVAILABLE. ARE YOU SURE?", [&stage, &folder, project] {
-        report(stage, delete_project(folder, project));
-        stage.restart_screen();
-    });
+    stage.ask("DELETING A PROJECT FROM YOUR DEVICE...#NO UNDO IS AVAILABLE. ARE YOU SURE?",
+              [&stage, &folder, project] {
+                  report(stage, delete_project(folder, project));
+                  stage.restart_screen();
+              });
 }
 
 }  // namespace
@@ -38,19 +42,25 @@ void ask_to_delete(stage& stage, const app_folder& folder, const project_descrip
 void build_project_list(stage& stage, app_state& app) {
     const app_folder& folder = app.app_identity.app_path;
     const auto projects = list_projects(folder);
-    auto& list = stage.add<drag_list>("open_project_main", app.touch_state, list_height - row_pitch * projects.size(),
-                                      drag_list_options{.empty_note = "The projects that you create will be listed here."});
+    auto& list = stage.add<drag_list>(
+        "open_project_main", app.touch_state, list_height - row_pitch * projects.size(),
+        drag_list_options{.empty_note = "The projects that you create will be listed here."});
     float top = list_top;
     for (const project_descriptor& project : projects) {
         const row_content content{project.title, project.genre,
-                                  load_row_icon(stage.device().graphics, folder.projects() / project.filename / project_file::icon)};
-        list.add_entry("project_manager_button", {0, top, 854, row_height}, 75,
-                       [content](painter& paint, rect area, bool held) { draw_row(paint, area, content, held); },
-                       [&, project] { stage.add<loading_please_wait>(app, project); });
-        add_row_delete_button(list, "project_delete_button", top, [&, project] { ask_to_delete(stage, folder, project); });
+                                  load_row_icon(stage.device().graphics,
+                                                folder.projects() / project.filename / project_file::icon)};
+        list.add_entry(
+            "project_manager_button", {0, top, 854, row_height}, 75,
+            [content](painter& paint, rect area, bool held) { draw_row(paint, area, content, held); },
+            [&, project] { stage.add<loading_please_wait>(app, project); });
+        add_row_delete_button(list, "project_delete_button", top,
+                              [&, project] { ask_to_delete(stage, folder, project); });
         top += row_pitch;
     }
-    stage.add<header_bar>("OPEN PROJECT").back("btn_open_project_back", [&] { stage.enter(room::room_game_editor_start); });
+    stage.add<header_bar>("OPEN PROJECT").back("btn_open_project_back", [&] {
+        stage.enter(room::room_game_editor_start);
+    });
 }
 
 }  // namespace brackwind

@@ -10,13 +10,17 @@ void build_restart_menu(stage& stage, app_state& app) {
     const bool playing = app.game_run_state.game_mode == game_mode::play;
     stage.add<header_bar>(playing ? "LEAVE THE GAME?" : "LEAVE THE PROJECT?");
     stage.add<card_button>("btn_restart_cancel", layout.cell(0),
-                           card_look{icon::arrow_left, theme::green, "Cancel", playing ? "Go back to the game" : "Go back to the project"},
+                           card_look{icon::arrow_left, theme::green, "Cancel",
+                                     playing ? "Go back to the game" : "Go back to the project"},
                            [&] { stage.enter(app.game_run_state.LAST_ROOM); });
-    stage.add<card_button>("btn_restart_app", layout.cell(1), card_look{icon::reload, theme::amber, "Restart", "Go to the start menu"}, [&] {
-        stage.device().graphics.clean_textures();
-        stage.restart_app();
-    });
-    stage.add<card_button>("btn_restart_exit", layout.cell(2), card_look{icon::power, theme::red, "Exit", "Close Brackwind"}, [&] { stage.end_app(); });
+    stage.add<card_button>("btn_restart_app", layout.cell(1),
+                           card_look{icon::reload, theme::amber, "Restart", "Go to the start menu"}, [&] {
+                               stage.device().graphics.clean_textures();
+                               stage.restart_app();
+                           });
+    stage.add<card_button>("btn_restart_exit", layout.cell(2),
+                           card_look{icon::power, theme::red, "Exit", "Close Brackwind"},
+                           [&] { stage.end_app(); });
 }
 
 }  // namespace brackwind

@@ -5,7 +5,8 @@
 
 namespace brackwind {
 
-// Gives the user levels from list position `first` up to, but not including, `end` the index and name of their place.
+// Gives the user levels from list position `first` up to, but not including, `end` the index and name of
+// their place.
 void renumber_levels(record_list<class_level>& levels, int first, int end);
 
 }  // namespace brackwind

@@ -23,7 +23,8 @@ void add_switch_handling(property_builder& props) {
     props.checkbox("remove_when_switched", "REMOVE OBJECT FROM LEVEL", false);
 }
 
-void add_switch_action(property_builder& props, const std::string& key, std::string_view name, std::string_view number_name) {
+void add_switch_action(property_builder& props, const std::string& key, std::string_view name,
+                       std::string_view number_name) {
     props.checkbox(key, name, false);
     props.integer(key + "_number", number_name, 1, {1, 100});
 }
@@ -139,7 +140,8 @@ void add_destroyable(property_builder& props) {
     props.sprite("destroy_sprite", "    -> CHANGE TEXTURE");
     props.sound("destroy_sound", "    -> PLAY SOUND");
     props.integer("action_score", "    -> ADD SCORE", 0, {0, 1000});
-    add_switch_action(props, "activate_destroyed_switch", "    -> ACTIVATE A SWITCH", "        -> SWITCH NUMBER");
+    add_switch_action(props, "activate_destroyed_switch", "    -> ACTIVATE A SWITCH",
+                      "        -> SWITCH NUMBER");
 }
 
 }  // namespace

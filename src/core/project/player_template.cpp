@@ -45,7 +45,8 @@ void add_hud(property_builder& props) {
     for (int image = 0; image < hud_image_count; ++image) {
         props.sprite(hud_image_stem(image), "IMAGE " + std::to_string(image + 1));
     }
-    for (int image = 0; image < hud_image_count; ++image) add_hud_place(props, hud_image_stem(image), 240, 160);
+    for (int image = 0; image < hud_image_count; ++image)
+        add_hud_place(props, hud_image_stem(image), 240, 160);
 }
 
 void add_weapon_slot(property_builder& props, int slot) {

@@ -35,7 +35,8 @@ std::unique_ptr<object_record> project_store::make_object(object_class kind) {
 }
 
 std::unique_ptr<class_level> project_store::make_level() {
-    return std::make_unique<class_level>(ids.NewUID(), static_cast<int>(levels.size()) + 1 - system_level_count, labels);
+    return std::make_unique<class_level>(ids.NewUID(),
+                                         static_cast<int>(levels.size()) + 1 - system_level_count, labels);
 }
 
 }  // namespace brackwind

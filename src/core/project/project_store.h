@@ -50,7 +50,9 @@ struct project_store {
     std::unique_ptr<class_level> make_level();
     std::unique_ptr<class_song> make_song() { return std::make_unique<class_song>(ids.NewUID()); }
     std::unique_ptr<class_model> make_model() { return std::make_unique<class_model>(ids.NewUID()); }
-    std::unique_ptr<class_component> make_component() { return std::make_unique<class_component>(ids.NewUID()); }
+    std::unique_ptr<class_component> make_component() {
+        return std::make_unique<class_component>(ids.NewUID());
+    }
 };
 
 // The list's size when it does not hold the record.

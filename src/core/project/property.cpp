@@ -90,9 +90,11 @@ void property_table::set_loaded_prop(std::string_view line) {
     const property_record* record = equals == line.npos ? nullptr : find(line.substr(0, equals));
     if (!record) return;
     const std::string_view stored = line.substr(equals + 1);
-    // An info record's empty value already counts as 0. Leaving it empty lets its file be saved as it was read.
+    // An info record's empty value already counts as 0. Leaving it empty lets its file be saved as it was
+    // read.
     if (stored.empty() && record->value == "") return;
-    set_prop(record->key, record->is_text ? property_value(std::string(stored)) : property_value(read_number(stored)));
+    set_prop(record->key,
+             record->is_text ? property_value(std::string(stored)) : property_value(read_number(stored)));
 }
 
 void property_table::copy_from(const property_table& source) {

@@ -2,10 +2,12 @@
 
 namespace brackwind {
 
-property_record& property_builder::add_prop(std::string_view key, std::string_view name, control kind, property_value value, value_bounds bounds) {
+property_record& property_builder::add_prop(std::string_view key, std::string_view name, control kind,
+                                            property_value value, value_bounds bounds) {
     const bool is_text = value.holds_text();
-    return table_.prop.emplace_back(property_record{true, std::string(name), std::move(value), kind, bounds.min, bounds.max,
-                                                    std::string(key), is_text, groups_.newest()});
+    return table_.prop.emplace_back(property_record{true, std::string(name), std::move(value), kind,
+                                                    bounds.min, bounds.max, std::string(key), is_text,
+                                                    groups_.newest()});
 }
 
 void property_builder::label(std::string_view name, fold state) {
@@ -46,7 +48,8 @@ void property_builder::string(std::string_view key, std::string_view name, std::
     add_prop(key, name, control::control_string, std::string(value));
 }
 
-void property_builder::checkbox(std::string_view key, std::string_view name, bool value, value_bounds bounds) {
+void property_builder::checkbox(std::string_view key, std::string_view name, bool value,
+                                value_bounds bounds) {
     add_prop(key, name, control::control_checkbox, value ? 1 : 0, bounds);
 }
 

@@ -36,7 +36,8 @@ public:
     void model(std::string_view key, std::string_view name);
 
 private:
-    property_record& add_prop(std::string_view key, std::string_view name, control kind, property_value value, value_bounds bounds = {});
+    property_record& add_prop(std::string_view key, std::string_view name, control kind, property_value value,
+                              value_bounds bounds = {});
 
     property_table& table_;
     label_groups& groups_;

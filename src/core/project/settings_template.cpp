@@ -9,13 +9,15 @@ namespace {
 
 using enum fold;
 
-void add_screen(property_builder& props, const std::string& stem, std::string_view label, std::string_view text) {
+void add_screen(property_builder& props, const std::string& stem, std::string_view label,
+                std::string_view text) {
     props.label(label, unfolded);
     props.color(stem + "_background_color", "BACKGROUND COLOR", black_entry);
     props.string(stem + "_text", "TEXT", text);
     props.font(stem + "_text_font", "    -> FONT");
     props.color(stem + "_text_color", "    -> COLOR", white_entry);
-    if (stem == "screen_title") props.choice(stem + "_text_effect", "    -> EFFECT", control::control_title_effect, 0);
+    if (stem == "screen_title")
+        props.choice(stem + "_text_effect", "    -> EFFECT", control::control_title_effect, 0);
     props.checkbox(stem + "_image", "DRAW FULL SCREEN IMAGE", false);
     props.image(stem + "_image_file", "    -> IMAGE");
     props.song(stem + "_song", "PLAY MUSIC");
@@ -27,7 +29,8 @@ void add_controller(property_builder& props, bool fps_layout) {
     props.integer("controller_alpha", "TRANSPARENCY", 50, {1, 100});
     props.label("BUTTONS", unfolded);
     // The sheet lists the shoot button before the reload button.
-    for (const int row : {0, 1, 2, 3, 4, 6, 5}) props.checkbox(game_buttons[row].key, game_buttons[row].name, true, {0, 1});
+    for (const int row : {0, 1, 2, 3, 4, 6, 5})
+        props.checkbox(game_buttons[row].key, game_buttons[row].name, true, {0, 1});
     for (const game_button& button : game_buttons) {
         const std::string key(button.key);
         const std::string name(button.short_name);

@@ -6,7 +6,14 @@ namespace brackwind {
 namespace {
 
 constexpr std::array<const char*, effect_count> sound_names{
-"No sound", "Muzzoof", "Nonkuck", "Clidiotblub", "Folt", "Brum", "Flolphnit", "Flelch", "Fluzzug", "Belchok", "Flomphelch", "Bluntok", "Woozpelch", "Joronumph", "Mubankle", "Groog", "Funbe", "Hunph", "Bumpdip", "Munbumph", "Boklunk", "Nunt", "Momphub", "Hobook", "Mubboog", "Porgdoof", "Doozunph", "Bruzzfumble", "Wooghead", "Bob", "Duzz", "Dooz", "Goronbum", "Poof", "Blumb", "Mun", "Dumthimble", "Glung", "Norkflong", "Koofrolph", "Thoocheese", "Joronbeef", "Blidiotorg", "Flunphnumb", "Mumbong", "Bolphdelch", "Jonk", "Thormguzz", "Gobfruck", "Hookfumble", "Klubbong", "Guckpomph",
+    "No sound",   "Muzzoof",    "Nonkuck",   "Clidiotblub", "Folt",      "Brum",       "Flolphnit",
+    "Flelch",     "Fluzzug",    "Belchok",   "Flomphelch",  "Bluntok",   "Woozpelch",  "Joronumph",
+    "Mubankle",   "Groog",      "Funbe",     "Hunph",       "Bumpdip",   "Munbumph",   "Boklunk",
+    "Nunt",       "Momphub",    "Hobook",    "Mubboog",     "Porgdoof",  "Doozunph",   "Bruzzfumble",
+    "Wooghead",   "Bob",        "Duzz",      "Dooz",        "Goronbum",  "Poof",       "Blumb",
+    "Mun",        "Dumthimble", "Glung",     "Norkflong",   "Koofrolph", "Thoocheese", "Joronbeef",
+    "Blidiotorg", "Flunphnumb", "Mumbong",   "Bolphdelch",  "Jonk",      "Thormguzz",  "Gobfruck",
+    "Hookfumble", "Klubbong",   "Guckpomph",
 };
 
 }  // namespace
@@ -16,7 +23,8 @@ system_tables::system_tables() {
         system_sounds.push_back({sound_names[row], [row] { return synthesize_effect(row); }});
     }
     for (int number = 0; number < instrument_count; ++number) {
-        system_song_sounds.push_back({"instrument " + std::to_string(number), [number] { return synthesize_instrument(number); }});
+        system_song_sounds.push_back(
+            {"instrument " + std::to_string(number), [number] { return synthesize_instrument(number); }});
     }
 }
 

@@ -23,7 +23,9 @@ struct app_identity {
     std::string DEVELOPER_UID{unregistered_developer};  // a secret: never shown or logged
 
     // `request_path` begins with "/".
-    std::string server_address(std::string_view request_path) const { return ("http://" + SERVER_URL).append(request_path); }
+    std::string server_address(std::string_view request_path) const {
+        return ("http://" + SERVER_URL).append(request_path);
+    }
 };
 
 struct touch_state {
@@ -45,7 +47,8 @@ struct server_browsing_state {
 };
 
 struct app_state {
-    app_state(uid_maker& ids, std::string server_host) : server_host(std::move(server_host)), project_store(ids) {}
+    app_state(uid_maker& ids, std::string server_host)
+        : server_host(std::move(server_host)), project_store(ids) {}
 
     std::string server_host;
 

@@ -18,8 +18,8 @@ class stage;
 
 enum class game_mode { create, play };
 
-// -1 stands for not yet loaded. In the first slot's `enabled` it has the next player take all five slots from the
-// player type.
+// -1 stands for not yet loaded. In the first slot's `enabled` it has the next player take all five slots from
+// the player type.
 struct weapon_slot {
     int enabled = -1;
     int ammo = -1;
@@ -37,8 +37,8 @@ struct game_run_state {
     int game_score = 0;
     int current_weapon = 0;
     std::array<weapon_slot, weapon_slot_count> weapons;
-    std::array<bool, 101> triggers{};  // by switch number
-    std::array<bool, 100> keys{};      // by door key number
+    std::array<bool, 101> triggers{};             // by switch number
+    std::array<bool, 100> keys{};                 // by door key number
     std::vector<carried_state_row> GAME_VARS{1};  // a row for each level index
     bool game_sounds = true;
     bool game_music = true;

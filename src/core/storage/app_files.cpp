@@ -19,12 +19,14 @@ outcome create_rating_id(const app_folder& folder, random_generator& random) {
 
 outcome prepare_app_folder(const app_folder& folder, random_generator& random) {
     outcome result;
-    for (const path& each : {folder.projects(), folder.games(), folder.out(), folder.temp(), folder.textures(), folder.models()}) {
+    for (const path& each : {folder.projects(), folder.games(), folder.out(), folder.temp(),
+                             folder.textures(), folder.models()}) {
         result &= make_folder(each);
     }
     if (!file_exists(folder.rating_id_file())) result &= create_rating_id(folder, random);
     if (!file_exists(folder.device_record())) result &= save_device_record(folder, {});
-    if (!file_exists(folder.resources_file())) result &= update_ini(folder.resources_file(), section, {{"app", "Brackwind"}});
+    if (!file_exists(folder.resources_file()))
+        result &= update_ini(folder.resources_file(), section, {{"app", "Brackwind"}});
     if (!file_exists(folder.settings_file())) result &= save_global_settings(folder, {});
     return result;
 }
@@ -40,11 +42,16 @@ device_record read_device_record(const app_folder& folder) {
 }
 
 outcome save_device_record(const app_folder& folder, const device_record& record) {
-    return line_writer().line(record.developer_name).line(record.developer_uid).save(folder.device_record(), {.owner_only = true});
+    return line_writer()
+        .line(record.developer_name)
+        .line(record.developer_uid)
+        .save(folder.device_record(), {.owner_only = true});
 }
 
 app_settings read_app_settings(const app_folder& folder) {
-    const auto is_on = [&](const char* key) { return read_number(read_ini(folder.settings_file(), section, key).value_or("1")) > 0; };
+    const auto is_on = [&](const char* key) {
+        return read_number(read_ini(folder.settings_file(), section, key).value_or("1")) > 0;
+    };
     return {is_on("show_icon_help"), is_on("sprite_editor_grid"), is_on("led_leave_full_screen_mode")};
 }
 

@@ -2,17 +2,18 @@
 
 #include "core/storage/project_files.h"
 #include "core/storage/project_pack.h"
+#include "core/storage/wire/game_file_names.h"
 #include "platform/codecs/digest.h"
 
 namespace brackwind {
 
 installed_game_files::installed_game_files(const app_folder& app, const plain_file_name& game_id)
     : record(app.games() / game_id.wrapped("_w", ".qxg")),
-      pack(app.games() / game_id.wrapped("_w", ".pck")),
-      icon(app.games() / game_id.wrapped("i", ".png")),
+      pack(app.games() / game_pack_name(game_id)),
+      icon(app.games() / game_icon_name(game_id)),
       progress(app.games() / game_id.wrapped("_w", ".qxl")),
       carried_state(app.games() / game_id.wrapped("_w", ".qxv")),
-      archive(app.games() / game_id.wrapped("_w", ".zip")) {}
+      archive(app.games() / game_archive_name(game_id)) {}
 
 std::optional<installed_game> read_installed_game(const path& record_file) {
     auto lines = line_reader::open(record_file);
@@ -31,18 +32,26 @@ std::vector<installed_game> list_installed_games(const app_folder& app) {
     return games;
 }
 
-outcome install_game(const app_folder& app, const installed_game& game, std::string_view pack, const std::optional<std::string>& icon) {
+outcome install_game(const app_folder& app, const installed_game& game, std::string_view pack,
+                     const std::optional<std::string>& icon) {
     const installed_game_files files(app, game.id);
     if (outcome written = icon ? write_file(files.icon, *icon) : outcome::done(); !written) return written;
     if (outcome written = write_file(files.pack, pack); !written) return written;
-    return line_writer().line(game.title).line(game.id.text()).line(game.genre).line(game.md5).line(game.developer).save(files.record);
+    return line_writer()
+        .line(game.title)
+        .line(game.id.text())
+        .line(game.genre)
+        .line(game.md5)
+        .line(game.developer)
+        .save(files.record);
 }
 
 outcome uninstall_game(const app_folder& app, const plain_file_name& game_id) {
     const installed_game_files files(app, game_id);
     outcome result = delete_file(files.record);
     if (!result) return result;
-    for (const path& file : {files.pack, files.progress, files.carried_state, files.icon}) result &= delete_file(file);
+    for (const path& file : {files.pack, files.progress, files.carried_state, files.icon})
+        result &= delete_file(file);
     return result;
 }
 
@@ -50,8 +59,8 @@ outcome make_final_game(const app_folder& app, const project_store& store) {
     const class_project& project = *store.project;
     const auto pack = pack_folder(store.folder);
     if (!pack) return outcome::failed(project_pack_file(store).filename());
-    outcome result = install_game(app, {project.title, project.filename, project.genre, md5_hex(*pack), "me"}, *pack,
-                                  read_file(store.folder / project_file::icon));
+    outcome result = install_game(app, {project.title, project.filename, project.genre, md5_hex(*pack), "me"},
+                                  *pack, read_file(store.folder / project_file::icon));
     // A pack that an interrupted publishing left beside the folder.
     result &= delete_file(project_pack_file(store));
     return result;

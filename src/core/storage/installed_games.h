@@ -30,7 +30,8 @@ std::optional<installed_game> read_installed_game(const path& record_file);
 std::vector<installed_game> list_installed_games(const app_folder& app);
 
 // The record is written last. Without `icon` the icon file stays as it is, and progress is always kept.
-outcome install_game(const app_folder& app, const installed_game& game, std::string_view pack, const std::optional<std::string>& icon);
+outcome install_game(const app_folder& app, const installed_game& game, std::string_view pack,
+                     const std::optional<std::string>& icon);
 outcome uninstall_game(const app_folder& app, const plain_file_name& game_id);
 
 // Installs the open project as it stands on disk.

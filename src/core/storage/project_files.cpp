@@ -5,8 +5,9 @@
 namespace brackwind {
 namespace {
 
-constexpr double model_shape::*model_measures[] = {&model_shape::cx, &model_shape::cy, &model_shape::cz, &model_shape::cs,
-                                                   &model_shape::cw, &model_shape::cl, &model_shape::ch, &model_shape::rot};
+constexpr double model_shape::*model_measures[] = {&model_shape::cx, &model_shape::cy, &model_shape::cz,
+                                                   &model_shape::cs, &model_shape::cw, &model_shape::cl,
+                                                   &model_shape::ch, &model_shape::rot};
 constexpr double block_shape::*block_measures[] = {&block_shape::cx, &block_shape::cy, &block_shape::cz,
                                                    &block_shape::cw, &block_shape::cl, &block_shape::ch};
 

@@ -24,7 +24,8 @@ void fill_new_project(project_store& store) {
     }
     for (const catalogue_entry& entry : catalogue()) {
         const bool comes_with_project = entry.is_static || entry.kind == object_class::class_fps_player;
-        if (comes_with_project && store.game_genre == fps_genre) append(store.objects, store.make_object(entry.kind));
+        if (comes_with_project && store.game_genre == fps_genre)
+            append(store.objects, store.make_object(entry.kind));
     }
     const auto set = find_stock_set(store.texture_set);
     store.texture_sprite = marked_sheet(set ? paint_stock_sheet(*set) : image());
@@ -40,8 +41,10 @@ std::vector<project_descriptor> list_projects(const app_folder& app) {
         auto lines = line_reader::open(app.projects() / *file);
         const std::string title(lines.line());
         std::string_view folder_name = lines.line();
-        if (folder_name.ends_with(extension::descriptor)) folder_name.remove_suffix(extension::descriptor.size());
-        if (const auto folder = plain_file_name::from(folder_name)) descriptors.push_back({*file, title, *folder, std::string(lines.line())});
+        if (folder_name.ends_with(extension::descriptor))
+            folder_name.remove_suffix(extension::descriptor.size());
+        if (const auto folder = plain_file_name::from(folder_name))
+            descriptors.push_back({*file, title, *folder, std::string(lines.line())});
     }
     return descriptors;
 }
@@ -56,7 +59,8 @@ outcome create_project(const app_folder& app, project_store& store) {
     outcome result = make_folder(store.folder);
     result &= save_png(store.folder / project_file::icon, image(tile_size, tile_size, black));
     // The descriptor comes last, so that a creation which is cut short leaves no half project in the list.
-    for (const auto save : {save_texture, save_objects, save_levels, save_project, save_settings, save_palette, save_descriptor}) {
+    for (const auto save : {save_texture, save_objects, save_levels, save_project, save_settings,
+                            save_palette, save_descriptor}) {
         result &= save(store);
     }
     return result;
@@ -65,7 +69,8 @@ outcome create_project(const app_folder& app, project_store& store) {
 void open_project(const app_folder& app, const project_descriptor& descriptor, project_store& store,
                   std::optional<object_class>& create_object_type) {
     store.folder = app.projects() / descriptor.filename;
-    open_project_details(store, {store.ids.NewUID(), descriptor.genre, descriptor.filename, descriptor.title});
+    open_project_details(store,
+                         {store.ids.NewUID(), descriptor.genre, descriptor.filename, descriptor.title});
     open_palette(store);
     open_settings(store);
     open_texture(store, reading::project);
@@ -87,7 +92,8 @@ outcome delete_project(const app_folder& app, const project_descriptor& descript
     if (outcome unlisted = delete_file(app.projects() / descriptor.file); !unlisted) return unlisted;
     // A copied descriptor may still name the folder of its source, which then stays whole.
     const auto others = list_projects(app);
-    if (std::ranges::count(others, descriptor.filename, &project_descriptor::filename) > 0) return outcome::done();
+    if (std::ranges::count(others, descriptor.filename, &project_descriptor::filename) > 0)
+        return outcome::done();
     return empty_folder(app.projects() / descriptor.filename);
 }
 

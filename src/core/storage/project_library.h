@@ -16,8 +16,8 @@ struct project_descriptor {
 // A descriptor that names no usable folder is left out.
 std::vector<project_descriptor> list_projects(const app_folder& app);
 
-// Makes a project of the store's `create_project_name`, `texture_set` and `game_genre`, and leaves it open. When a
-// file cannot be written, the project is whole in memory all the same.
+// Makes a project of the store's `create_project_name`, `texture_set` and `game_genre`, and leaves it open.
+// When a file cannot be written, the project is whole in memory all the same.
 outcome create_project(const app_folder& app, project_store& store);
 // Expects a store that holds no project.
 void open_project(const app_folder& app, const project_descriptor& descriptor, project_store& store,

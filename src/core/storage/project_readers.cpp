@@ -35,7 +35,8 @@ private:
 
 // Calls `read` with the id and the bytes of each file that the list names and that is there.
 template <class function>
-void for_each_listed(project_store& store, std::string_view list_file, std::string_view ending, bool even_empty, function read) {
+void for_each_listed(project_store& store, std::string_view list_file, std::string_view ending,
+                     bool even_empty, function read) {
     id_filter ids(store.ids);
     for (auto list = line_reader::open(store.folder / list_file); !list.at_end();) {
         const auto id = ids.take(list.line());
@@ -73,11 +74,13 @@ void read_instances(const path& file, const objects_by_id& objects, std::vector<
     auto lines = line_reader::open(file);
     for (int left = lines.whole(); left > 0 && !lines.at_end(); --left) {
         const auto type = objects.find(lines.line());
-        class_instance placed{{}, lines.whole(), read_measure(lines), read_measure(lines), lines.whole(), lines.whole()};
+        class_instance placed{
+            {}, lines.whole(), read_measure(lines), read_measure(lines), lines.whole(), lines.whole()};
         if (type == objects.end()) continue;
         placed.object = type->second;
         // The player is put on the ground only when the level editor shows it.
-        if (!placed.object->entry().keeps_layer() && placed.object->kind != object_class::class_fps_player) placed.z = 0;
+        if (!placed.object->entry().keeps_layer() && placed.object->kind != object_class::class_fps_player)
+            placed.z = 0;
         instances.push_back(std::move(placed));
     }
 }
@@ -126,68 +129,77 @@ void open_texture(project_store& store, reading mode) {
 
 void open_models(project_store& store, reading mode) {
     id_filter block_ids(store.ids);
-    for_each_listed(store, project_file::models, extension::model, mode == reading::game, [&](const uid& listed, std::string text) {
-        line_reader lines(std::move(text));
-        const auto id = read_stored_id(store, lines, listed);
-        if (!id) return;
-        class_model& model = append(store.models, std::make_unique<class_model>(*id));
-        model.name = lines.line();
-        read_model_shape(lines, model);
-        for (int left = lines.whole(); left > 0 && !lines.at_end(); --left) {
-            const auto block_id = uid::from(lines.line());
-            if (!block_id) continue;
-            class_component& block = append(model.components, std::make_unique<class_component>(*block_id));
-            read_component(store.folder, block);
-            // Two blocks under one id would save over each other.
-            if (!block_ids.take(block_id->text())) block.UID = store.ids.NewUID();
-        }
-    });
+    for_each_listed(store, project_file::models, extension::model, mode == reading::game,
+                    [&](const uid& listed, std::string text) {
+                        line_reader lines(std::move(text));
+                        const auto id = read_stored_id(store, lines, listed);
+                        if (!id) return;
+                        class_model& model = append(store.models, std::make_unique<class_model>(*id));
+                        model.name = lines.line();
+                        read_model_shape(lines, model);
+                        for (int left = lines.whole(); left > 0 && !lines.at_end(); --left) {
+                            const auto block_id = uid::from(lines.line());
+                            if (!block_id) continue;
+                            class_component& block =
+                                append(model.components, std::make_unique<class_component>(*block_id));
+                            read_component(store.folder, block);
+                            // Two blocks under one id would save over each other.
+                            if (!block_ids.take(block_id->text())) block.UID = store.ids.NewUID();
+                        }
+                    });
 }
 
 void open_objects(project_store& store, std::optional<object_class>& create_object_type) {
-    for_each_listed(store, project_file::objects, extension::object, false, [&](const uid& listed, std::string text) {
-        for (line_reader lines(std::move(text)); !lines.at_end();) {
-            const auto id = read_stored_id(store, lines, listed);
-            create_object_type = get_create_object_type(lines.line());
-            const std::string_view caption = lines.line();
-            if (!id || !create_object_type) continue;
-            object_record& object = append(store.objects, std::make_unique<object_record>(*create_object_type, *id, store.labels));
-            object.object_type = caption;
-            read_properties(lines, object.props);
-        }
-    });
+    for_each_listed(
+        store, project_file::objects, extension::object, false, [&](const uid& listed, std::string text) {
+            for (line_reader lines(std::move(text)); !lines.at_end();) {
+                const auto id = read_stored_id(store, lines, listed);
+                create_object_type = get_create_object_type(lines.line());
+                const std::string_view caption = lines.line();
+                if (!id || !create_object_type) continue;
+                object_record& object = append(
+                    store.objects, std::make_unique<object_record>(*create_object_type, *id, store.labels));
+                object.object_type = caption;
+                read_properties(lines, object.props);
+            }
+        });
 }
 
 void open_levels(project_store& store, reading mode) {
     objects_by_id objects;
     for (const auto& object : store.objects) objects.emplace(object->UID.text(), *object);
 
-    for_each_listed(store, project_file::levels, extension::level, mode == reading::project, [&](const uid& listed, std::string text) {
-        line_reader lines(std::move(text));
-        const auto id = read_stored_id(store, lines, listed);
-        if (!id) return;
-        const int place = static_cast<int>(store.levels.size()) + 1 - system_level_count;
-        class_level& level = append(store.levels, std::make_unique<class_level>(*id, place, store.labels));
-        const int stored_index = lines.whole();
-        level.index = mode == reading::project ? std::max(0, place) : stored_index;
-        level.name = lines.line();
-        level.system = lines.number() == 1;
-        read_properties(lines, level.props);
-        read_instances(store.folder / (listed + extension::instances), objects, level.instances);
-    });
+    for_each_listed(store, project_file::levels, extension::level, mode == reading::project,
+                    [&](const uid& listed, std::string text) {
+                        line_reader lines(std::move(text));
+                        const auto id = read_stored_id(store, lines, listed);
+                        if (!id) return;
+                        const int place = static_cast<int>(store.levels.size()) + 1 - system_level_count;
+                        class_level& level =
+                            append(store.levels, std::make_unique<class_level>(*id, place, store.labels));
+                        const int stored_index = lines.whole();
+                        level.index = mode == reading::project ? std::max(0, place) : stored_index;
+                        level.name = lines.line();
+                        level.system = lines.number() == 1;
+                        read_properties(lines, level.props);
+                        read_instances(store.folder / (listed + extension::instances), objects,
+                                       level.instances);
+                    });
 }
 
 void open_songs(project_store& store) {
-    for_each_listed(store, project_file::songs, extension::song, false, [&](const uid& id, const std::string& stored) {
-        class_song& song = append(store.songs, std::make_unique<class_song>(id));
-        byte_reader bytes(stored);
-        for (auto& track : song.tracks) {
-            for (song_cell& cell : track) cell = static_cast<song_cell>(bytes.number(2));
-        }
-        for (std::uint8_t& sheet : song.sequence) sheet = static_cast<std::uint8_t>(bytes.number(1));
-        song.tempo = bytes.number(1);
-        song.name = from_latin1(bytes.take(bytes.number(1)));
-    });
+    for_each_listed(store, project_file::songs, extension::song, false,
+                    [&](const uid& id, const std::string& stored) {
+                        class_song& song = append(store.songs, std::make_unique<class_song>(id));
+                        byte_reader bytes(stored);
+                        for (auto& track : song.tracks) {
+                            for (song_cell& cell : track) cell = static_cast<song_cell>(bytes.number(2));
+                        }
+                        for (std::uint8_t& sheet : song.sequence)
+                            sheet = static_cast<std::uint8_t>(bytes.number(1));
+                        song.tempo = bytes.number(1);
+                        song.name = from_latin1(bytes.take(bytes.number(1)));
+                    });
 }
 
 }  // namespace brackwind

@@ -1,5 +1,5 @@
-// Reads the files of `store.folder` into the store. The project list runs all readers at once; the play loader
-// runs them one by one. They report nothing: a project opens with whatever could be read.
+// Reads the files of `store.folder` into the store. The project list runs all readers at once; the play
+// loader runs them one by one. They report nothing: a project opens with whatever could be read.
 #pragma once
 
 #include "core/project/project_store.h"

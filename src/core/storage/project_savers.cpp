@@ -33,10 +33,16 @@ outcome write_record(const path& folder, const class_level& level) {
     outcome result = write_properties(details, level.props).save(folder / (level.UID + extension::level));
 
     line_writer placed;
-    placed.number(static_cast<double>(std::ranges::count_if(level.instances, [](const auto& each) { return each.object.get(); })));
+    placed.number(static_cast<double>(
+        std::ranges::count_if(level.instances, [](const auto& each) { return each.object.get(); })));
     for (const class_instance& each : level.instances) {
         if (!each.object) continue;
-        placed.line(each.object->UID.text()).number(each.sprite).number(each.x).number(each.y).number(each.z).number(each.collision);
+        placed.line(each.object->UID.text())
+            .number(each.sprite)
+            .number(each.x)
+            .number(each.y)
+            .number(each.z)
+            .number(each.collision);
     }
     result &= placed.save(folder / (level.UID + extension::instances));
     return result;
@@ -62,14 +68,15 @@ outcome write_record(const path& folder, const class_model& model) {
     for (const auto& block : model.components) {
         line_writer block_lines;
         write_block_shape(block_lines, *block);
-        if (outcome written = block_lines.save(folder / (block->UID + extension::component)); !written) return written;
+        if (outcome written = block_lines.save(folder / (block->UID + extension::component)); !written)
+            return written;
         lines.line(block->UID.text());
     }
     return lines.save(folder / (model.UID + extension::model));
 }
 
-// One record that cannot be written does not keep the others from being saved, and a list that names a missing
-// file still opens.
+// One record that cannot be written does not keep the others from being saved, and a list that names a
+// missing file still opens.
 template <class record>
 outcome write_list(const path& folder, std::string_view list_file, const record_list<record>& records) {
     outcome result;
@@ -92,11 +99,14 @@ bool is_listed(const path& list_file, const uid& id) {
 // A new object type that is placed in a level must be on disk before the level is, or its instances would be
 // dropped at the next opening.
 outcome save_unlisted_objects(const project_store& store) {
-    const auto listed = [&](const auto& object) { return is_listed(store.folder / project_file::objects, object->UID); };
+    const auto listed = [&](const auto& object) {
+        return is_listed(store.folder / project_file::objects, object->UID);
+    };
     return std::ranges::all_of(store.objects, listed) ? outcome::done() : save_objects(store);
 }
 
-outcome delete_files_after(const outcome& saved, const path& folder, const std::vector<plain_file_name>& names) {
+outcome delete_files_after(const outcome& saved, const path& folder,
+                           const std::vector<plain_file_name>& names) {
     outcome result = saved;
     for (const auto& name : names) {
         if (saved) result &= delete_file(folder / name);
@@ -111,12 +121,14 @@ outcome save_project(const project_store& store) {
 }
 
 outcome save_descriptor(const project_store& store) {
-    return write_details(*store.project, store.folder.parent_path() / (store.project->filename + extension::descriptor));
+    return write_details(*store.project,
+                         store.folder.parent_path() / (store.project->filename + extension::descriptor));
 }
 
 outcome save_settings(const project_store& store) {
     line_writer lines;
-    outcome result = write_properties(lines, store.settings_props()).save(store.folder / project_file::settings);
+    outcome result =
+        write_properties(lines, store.settings_props()).save(store.folder / project_file::settings);
     result &= save_game_icon(store);
     return result;
 }
@@ -165,7 +177,8 @@ outcome save_single_level(const project_store& store, const class_level& level) 
 }
 
 outcome save_single_song(const project_store& store, const class_song& song) {
-    return is_listed(store.folder / project_file::songs, song.UID) ? write_record(store.folder, song) : save_songs(store);
+    return is_listed(store.folder / project_file::songs, song.UID) ? write_record(store.folder, song)
+                                                                   : save_songs(store);
 }
 
 outcome delete_object(project_store& store, const object_record& object) {
@@ -182,7 +195,8 @@ outcome delete_level(project_store& store, const class_level& level) {
     const int position = position_of(store.levels, level);
     const auto taken = take_out(store.levels, level);
     renumber_levels(store.levels, position, static_cast<int>(store.levels.size()));
-    return delete_files_after(save_levels(store), store.folder, {level.UID + extension::level, level.UID + extension::instances});
+    return delete_files_after(save_levels(store), store.folder,
+                              {level.UID + extension::level, level.UID + extension::instances});
 }
 
 outcome delete_song(project_store& store, const class_song& song) {

@@ -1,5 +1,5 @@
-// Writes the open project into its folder. Each file is replaced atomically, and a record's files come before the
-// list that names them, so a save that is cut short leaves a project that opens.
+// Writes the open project into its folder. Each file is replaced atomically, and a record's files come before
+// the list that names them, so a save that is cut short leaves a project that opens.
 #pragma once
 
 #include "core/project/project_store.h"

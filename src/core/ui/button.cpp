@@ -35,7 +35,9 @@ void draw_inline_content(painter& paint, rect area, const button_look& look, col
     const float fitted = area.h >= 60 ? 21 : area.h >= 40 ? 18 : 16;
     const text_style style = theme::strong.sized(look.text_size > 0 ? look.text_size : fitted).colored(text);
     if (!look.symbol) return paint.draw_label(look.caption, area.inset(4, 0), style.centred());
-    if (look.caption.empty()) return draw_icon(paint, *look.symbol, area.centre(), std::min({32.0f, area.w - 4, area.h - 4}), symbol);
+    if (look.caption.empty())
+        return draw_icon(paint, *look.symbol, area.centre(), std::min({32.0f, area.w - 4, area.h - 4}),
+                         symbol);
 
     const float size = style.size * 4 / 3;
     const float text_width = std::min(paint.text_width(look.caption, style), area.w - size - 3 * theme::gap);
@@ -64,8 +66,10 @@ void draw_card(painter& paint, rect area, const card_look& look, bool held) {
     const point centre = area.centre();
     paint.fill_round_rect(area, theme::corner, theme::pressed(theme::card, held));
     draw_badge(paint, look.symbol, {centre.x, centre.y - 34}, 40, look.accent);
-    paint.draw_label(look.title, rect::around({centre.x, centre.y + 32}, area.w - 16, 36), theme::title.centred());
-    paint.draw_label(look.note, rect::around({centre.x, centre.y + 64}, area.w - 16, 24), theme::note.centred());
+    paint.draw_label(look.title, rect::around({centre.x, centre.y + 32}, area.w - 16, 36),
+                     theme::title.centred());
+    paint.draw_label(look.note, rect::around({centre.x, centre.y + 64}, area.w - 16, 24),
+                     theme::note.centred());
 }
 
 button::button(brackwind::stage& stage, std::string name, rect bounds, button_look look, action on_tap)
@@ -116,7 +120,8 @@ void button::on_back_key() {
 void button::draw(painter& paint) const {
     button_look shown = look;
     if (caption_source_) shown.caption = caption_source_();
-    draw_button(paint, bounds, shown, {is_pressed(), is_selected_ && is_selected_(), is_dimmed_ && is_dimmed_()});
+    draw_button(paint, bounds, shown,
+                {is_pressed(), is_selected_ && is_selected_(), is_dimmed_ && is_dimmed_()});
 }
 
 }  // namespace brackwind

@@ -16,7 +16,7 @@ private:
     struct layout {
         std::string prompt;  // wrapped
         rect box;
-        rect field;  // empty unless text is typed
+        rect field;   // empty unless text is typed
         rect refuse;  // empty in a message
         rect confirm;
     };

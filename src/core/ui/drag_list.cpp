@@ -7,8 +7,12 @@
 
 namespace brackwind {
 
-drag_list::drag_list(brackwind::stage& stage, std::string name, touch_state& touch, float lowest_offset, drag_list_options options)
-    : screen_object(stage, std::move(name), {}, -1), options(std::move(options)), touch_(touch), lowest_offset_(lowest_offset) {
+drag_list::drag_list(brackwind::stage& stage, std::string name, touch_state& touch, float lowest_offset,
+                     drag_list_options options)
+    : screen_object(stage, std::move(name), {}, -1),
+      options(std::move(options)),
+      touch_(touch),
+      lowest_offset_(lowest_offset) {
     touch_.touch_drag = 0;
     if (this->options.memory) scroll_to(*this->options.memory);
 }
@@ -18,7 +22,8 @@ void drag_list::attach(screen_object& entry) {
     entries_.emplace_back(entry);
 }
 
-list_entry& drag_list::add_entry(std::string name, rect bounds, float least_top, entry_painting painting, action on_tap) {
+list_entry& drag_list::add_entry(std::string name, rect bounds, float least_top, entry_painting painting,
+                                 action on_tap) {
     return add<list_entry>(std::move(name), bounds, *this, least_top, std::move(painting), std::move(on_tap));
 }
 
@@ -59,21 +64,28 @@ void drag_list::on_release_anywhere() {
 
 void drag_list::draw(painter& paint) const {
     const rect window = options.window;
-    if (entries_.empty()) paint.draw_label(options.empty_note, window.inset(theme::gap), theme::row.colored(theme::grey).centred());
+    if (entries_.empty())
+        paint.draw_label(options.empty_note, window.inset(theme::gap),
+                         theme::row.colored(theme::grey).centred());
     if (lowest_offset_ >= 0) return;
 
     constexpr float thickness = 4;
     const float track = (options.sideways ? window.w : window.h) - 2 * theme::gap;
     const float length = std::max(32.0f, track * track / (track - lowest_offset_));
     const float start = theme::gap + (track - length) * offset_ / lowest_offset_;
-    const rect mark = options.sideways ? rect{window.x + start, window.bottom() - thickness - 1, length, thickness}
-                                       : rect{window.right() - thickness - 1, window.y + start, thickness, length};
+    const rect mark = options.sideways
+                          ? rect{window.x + start, window.bottom() - thickness - 1, length, thickness}
+                          : rect{window.right() - thickness - 1, window.y + start, thickness, length};
     paint.fill_round_rect(mark, thickness / 2, theme::raised);
 }
 
-list_entry::list_entry(brackwind::stage& stage, std::string name, rect bounds, const drag_list& list, float least_top,
-                       drag_list::entry_painting painting, action on_tap)
-    : screen_object(stage, std::move(name), bounds), list_(list), least_top_(least_top), painting_(std::move(painting)), on_tap_(std::move(on_tap)) {}
+list_entry::list_entry(brackwind::stage& stage, std::string name, rect bounds, const drag_list& list,
+                       float least_top, drag_list::entry_painting painting, action on_tap)
+    : screen_object(stage, std::move(name), bounds),
+      list_(list),
+      least_top_(least_top),
+      painting_(std::move(painting)),
+      on_tap_(std::move(on_tap)) {}
 
 void list_entry::on_release() {
     if (would_act() && on_tap_) on_tap_();

@@ -1,4 +1,5 @@
-// The list that scrolls by dragging, and tells a tap from a drag. Every list and grid of the app is one of these.
+// The list that scrolls by dragging, and tells a tap from a drag. Every list and grid of the app is one of
+// these.
 #pragma once
 
 #include "core/state/app_state.h"
@@ -21,7 +22,8 @@ class list_entry;
 class drag_list : public screen_object {
 public:
     // `lowest_offset` is the visible length less the content's; at 0 or above nothing scrolls.
-    drag_list(brackwind::stage& stage, std::string name, touch_state& touch, float lowest_offset, drag_list_options options = {});
+    drag_list(brackwind::stage& stage, std::string name, touch_state& touch, float lowest_offset,
+              drag_list_options options = {});
 
     // Entries are placed as they would stand at offset 0, and move with the list from then on.
     template <class entry_type, class... argument_types>
@@ -34,7 +36,8 @@ public:
 
     using entry_painting = std::function<void(painter&, rect area, bool held)>;
     // An entry that acts on a tap while its top edge lies at `least_top` or below.
-    list_entry& add_entry(std::string name, rect bounds, float least_top, entry_painting painting, action on_tap);
+    list_entry& add_entry(std::string name, rect bounds, float least_top, entry_painting painting,
+                          action on_tap);
 
     // For an entry's release handler: whether the press that has just ended was a tap.
     bool is_tap() const { return touch_.is_tap(); }

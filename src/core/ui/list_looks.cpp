@@ -5,7 +5,8 @@
 
 namespace brackwind {
 
-void draw_named_cell(painter& paint, rect area, icon symbol, color accent, std::string_view name, button_state state) {
+void draw_named_cell(painter& paint, rect area, icon symbol, color accent, std::string_view name,
+                     button_state state) {
     paint.fill_round_rect(area, theme::corner, theme::pressed(theme::card, state.held));
     if (state.selected) paint.stroke_round_rect(area, theme::corner, 3, theme::amber);
     draw_badge(paint, symbol, {area.centre().x, area.y + 34}, 25, accent);
@@ -13,13 +14,15 @@ void draw_named_cell(painter& paint, rect area, icon symbol, color accent, std::
 }
 
 surface load_row_icon(graphics_memory& graphics, const path& file) {
-    return graphics.make_surface(load_image(file, most_icon_pixels).value_or(image()).cropped({0, 0, 50, 50}));
+    return graphics.make_surface(
+        load_image(file, most_icon_pixels).value_or(image()).cropped({0, 0, 50, 50}));
 }
 
 void draw_row(painter& paint, rect area, const row_content& content, bool held, float text_room) {
     constexpr float icon_scale = 2.4f;
     const float left = std::max(area.x, theme::gap);
-    paint.fill_round_rect({left, area.y, area.right() - left, area.h}, theme::corner, theme::pressed(theme::card, held));
+    paint.fill_round_rect({left, area.y, area.right() - left, area.h}, theme::corner,
+                          theme::pressed(theme::card, held));
     const rect icon_place{area.x + 15, area.y + 12, tile_size * icon_scale, tile_size * icon_scale};
     paint.fill_rect(icon_place, theme::ink);
     paint.draw_image(content.icon.picture(), {0, 0, tile_size, tile_size}, icon_place);

@@ -34,7 +34,8 @@ inline constexpr grid_layout tile_layout{{10, list_top}, {135, 135}, 7, {128, 12
 inline constexpr grid_layout named_cell_layout{{10, list_top}, {160, 100}, 5, {152, 92}};
 
 // A symbol with a name under it.
-void draw_named_cell(painter& paint, rect area, icon symbol, color accent, std::string_view name, button_state state = {});
+void draw_named_cell(painter& paint, rect area, icon symbol, color accent, std::string_view name,
+                     button_state state = {});
 
 // A row of a project or game: its 32 by 32 icon, a title, and a grey line under it.
 inline constexpr float row_pitch = 100;

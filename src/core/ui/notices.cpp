@@ -41,7 +41,8 @@ void replace_toast(stage& stage, toast_kind kind, std::string text, bool shown) 
 toast::toast(brackwind::stage& stage, toast_kind kind, std::string text)
     : screen_object(stage, traits_of(kind).name, {}, depth_of::notice), kind(kind), text(std::move(text)) {
     persistent = true;
-    after(std::max(1, character_count(this->text) * traits_of(kind).frames_per_character), [this] { showing_ = false; });
+    after(std::max(1, character_count(this->text) * traits_of(kind).frames_per_character),
+          [this] { showing_ = false; });
 }
 
 void toast::step() {
@@ -62,7 +63,8 @@ void toast::draw_overlay(painter& paint) const {
     const float extra_height = style.line_height() * static_cast<float>(std::ranges::count(lines, '\n'));
     const point top{traits.space.w / 2, traits.text_top - extra_height};
     const float width = paint.text_width(lines, style);
-    const rect plate = rect{top.x - width / 2, top.y, width, style.line_height() + extra_height}.inset(-style.size, -style.size / 2);
+    const rect plate = rect{top.x - width / 2, top.y, width, style.line_height() + extra_height}.inset(
+        -style.size, -style.size / 2);
     paint.fill_round_rect(plate, style.size / 2, color::hex(0x101018));
     paint.stroke_round_rect(plate, style.size / 2, style.size / 12, theme::raised);
     paint.draw_text(lines, top, style);
@@ -80,7 +82,8 @@ void show_rate_toast(stage& stage, std::string text) {
     replace_toast(stage, toast_kind::rating, std::move(text), true);
 }
 
-please_wait_overlay::please_wait_overlay(brackwind::stage& stage) : screen_object(stage, "please_wait_overlay", {}, depth_of::notice) {}
+please_wait_overlay::please_wait_overlay(brackwind::stage& stage)
+    : screen_object(stage, "please_wait_overlay", {}, depth_of::notice) {}
 
 void please_wait_overlay::draw_overlay(painter& paint) const {
     const auto space = paint.in_space(design_space);

@@ -14,6 +14,7 @@ struct tile_grid_options {
     float least_top = 75;
 };
 
-drag_list& add_tile_grid(stage& stage, app_state& app, const tile_grid_options& options, const std::function<void(int tile)>& on_pick);
+drag_list& add_tile_grid(stage& stage, app_state& app, const tile_grid_options& options,
+                         const std::function<void(int tile)>& on_pick);
 
 }  // namespace brackwind

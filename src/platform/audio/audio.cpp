@@ -14,10 +14,16 @@ namespace brackwind {
 class audio::mixer {
 public:
     explicit mixer(audio_output output)
-        : device_(output == audio_output::memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+        : device_(output == audio_output::memory ? alcLoopbackOpenDeviceSOFT(nullptr)
+                                                 : alcOpenDevice(nullptr)) {
         if (!device_) return;
-        const std::array<ALCint, 7> memory_format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                  ALC_SHORT_SOFT, ALC_FREQUENCY, samples_per_second, 0};
+        const std::array<ALCint, 7> memory_format{ALC_FORMAT_CHANNELS_SOFT,
+                                                  ALC_STEREO_SOFT,
+                                                  ALC_FORMAT_TYPE_SOFT,
+                                                  ALC_SHORT_SOFT,
+                                                  ALC_FREQUENCY,
+                                                  samples_per_second,
+                                                  0};
         context_ = alcCreateContext(device_, output == audio_output::memory ? memory_format.data() : nullptr);
         if (!context_) return;
         alcMakeContextCurrent(context_);
@@ -41,7 +47,8 @@ public:
     // 0 for a sound without samples.
     ALuint buffer_of(const sound& wanted) {
         const auto [entry, is_new] = buffers_.try_emplace(wanted.name, 0);
-        if (const auto samples = is_new ? wanted.make_samples() : std::vector<std::int16_t>(); !samples.empty()) {
+        if (const auto samples = is_new ? wanted.make_samples() : std::vector<std::int16_t>();
+            !samples.empty()) {
             alGenBuffers(1, &entry->second);
             alBufferData(entry->second, AL_FORMAT_MONO16, samples.data(),
                          static_cast<ALsizei>(std::span(samples).size_bytes()), samples_per_second);
@@ -105,7 +112,8 @@ void audio::place_listener(sound_position position) {
 
 std::vector<std::int16_t> audio::render(int sample_pairs) {
     std::vector<std::int16_t> samples(2 * static_cast<std::size_t>(sample_pairs));
-    if (output_ == audio_output::memory && open_mixer()) alcRenderSamplesSOFT(mixer_->device(), samples.data(), sample_pairs);
+    if (output_ == audio_output::memory && open_mixer())
+        alcRenderSamplesSOFT(mixer_->device(), samples.data(), sample_pairs);
     return samples;
 }
 

@@ -14,7 +14,7 @@ namespace brackwind {
 inline constexpr int samples_per_second = 44100;
 
 struct sound {
-    std::string name;  // no two sounds share one
+    std::string name;                                         // no two sounds share one
     std::function<std::vector<std::int16_t>()> make_samples;  // mono; asked once, and only if it can be heard
 };
 

@@ -1,5 +1,7 @@
 #include "platform/files/ini_file.h"
 
+// Compiled here, since the ready-made shared library brings all of ICU along.
+#define SI_IMPLEMENTATION
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 

@@ -59,7 +59,8 @@ struct font_library::faces {
         face.outlines.reset(outlines);
         face.square = source.scale;
         if (const auto* capital = source.symbols ? nullptr : load_metrics(outlines, U'H')) {
-            face.square *= text_style{.size = 1}.capital_height() * outlines->units_per_EM / capital->horiBearingY;
+            face.square *=
+                text_style{.size = 1}.capital_height() * outlines->units_per_EM / capital->horiBearingY;
         }
         return static_cast<int>(opened.size()) - 1;
     }

@@ -66,7 +66,9 @@ public:
     mesh() = default;
     explicit mesh(quad_list quads) : quads_(std::make_shared<const quad_list>(std::move(quads))) {}
 
-    std::span<const mesh_vertex> vertices() const { return quads_ ? quads_->vertices() : std::span<const mesh_vertex>(); }
+    std::span<const mesh_vertex> vertices() const {
+        return quads_ ? quads_->vertices() : std::span<const mesh_vertex>();
+    }
     const std::shared_ptr<const quad_list>& shared_quads() const { return quads_; }
 
 private:

@@ -9,7 +9,8 @@ namespace brackwind {
 namespace {
 
 rect as_rect(pixel_rect area) {
-    return {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w), static_cast<float>(area.h)};
+    return {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+            static_cast<float>(area.h)};
 }
 
 rect common_part(rect a, rect b) {
@@ -65,7 +66,8 @@ painter::scope painter::moved(point origin, float scale) {
 
 painter::scope painter::clipped(rect area) {
     const rect part = common_part(snapped(area), as_rect(view_.clip));
-    const pixel_rect clip{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.w), static_cast<int>(part.h)};
+    const pixel_rect clip{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.w),
+                          static_cast<int>(part.h)};
     return {*this, {view_.origin, view_.scale, clip, view_.tint}};
 }
 
@@ -114,7 +116,8 @@ void painter::fill_rect(rect area, color fill) {
 
 void painter::fill_gradient(rect area, color top, color bottom) {
     if (!shows(area)) return;
-    target_.add_quad(corners_of(snapped(area), solid_area(target_), top.tinted(view_.tint), bottom.tinted(view_.tint)));
+    target_.add_quad(
+        corners_of(snapped(area), solid_area(target_), top.tinted(view_.tint), bottom.tinted(view_.tint)));
 }
 
 void painter::draw_image(const texture& picture, rect area, color tint) {
@@ -128,7 +131,8 @@ void painter::draw_image(const texture& picture, pixel_rect part, rect area, col
     const rect box = snapped({area.x, area.y, area.w * held.w / part.w, area.h * held.h / part.h});
     if (!within_clip(box)) return;
 
-    const texture_area uv{held.x / whole.w, held.y / whole.h, held.right() / whole.w, held.bottom() / whole.h};
+    const texture_area uv{held.x / whole.w, held.y / whole.h, held.right() / whole.w,
+                          held.bottom() / whole.h};
     const color shown = tint.tinted(view_.tint);
     target_.add_quad(picture, corners_of(box, uv, shown, shown));
 }

@@ -36,7 +36,9 @@ public:
     // Undoes a change of view when it goes out of scope.
     class [[nodiscard]] scope {
     public:
-        scope(painter& owner, const view& next) : owner_(owner), before_(owner.view_) { owner.set_view(next); }
+        scope(painter& owner, const view& next) : owner_(owner), before_(owner.view_) {
+            owner.set_view(next);
+        }
         scope(const scope&) = delete;
         scope& operator=(const scope&) = delete;
         ~scope() { owner_.set_view(before_); }
@@ -81,7 +83,8 @@ public:
 
     // Aligned about `anchor` as the style says. A line feed breaks the line.
     void draw_text(std::string_view text, point anchor, const text_style& style);
-    // One line, midway down `area` and aligned across it as the style says; too long a text ends in an ellipsis.
+    // One line, midway down `area` and aligned across it as the style says; too long a text ends in an
+    // ellipsis.
     void draw_label(std::string_view text, rect area, const text_style& style);
     // Wrapped to the width of `area` and aligned within it as the style says.
     void draw_paragraph(std::string_view text, rect area, const text_style& style);
@@ -102,7 +105,8 @@ private:
     void add_box(rect box, const texture_area& area, color fill);
     void add_solid_box(rect box, color fill);
     void add_rounded(rect box, float radius, float thickness, color fill);
-    void add_band(std::span<const point> outer, color outer_color, std::span<const point> inner, color inner_color);
+    void add_band(std::span<const point> outer, color outer_color, std::span<const point> inner,
+                  color inner_color);
     void add_text_line(std::u32string_view line, point pen, const text_style& style);
 
     renderer& target_;

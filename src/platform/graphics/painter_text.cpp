@@ -12,7 +12,8 @@ namespace {
 
 // Larger glyphs are enlarged from this size.
 constexpr float largest_rasterised_size = 320;
-// A glyph has a stamp for each quarter of a pixel at which it may start, which keeps small texts evenly spaced.
+// A glyph has a stamp for each quarter of a pixel at which it may start, which keeps small texts evenly
+// spaced.
 constexpr int shifts_per_pixel = 4;
 // A symbol font's square reaches this share of its side above the baseline.
 constexpr float symbol_ascent = 0.875f;
@@ -33,24 +34,31 @@ void painter::add_text_line(std::u32string_view line, point pen, const text_styl
 
     if (style.across != align::start) {
         float width = 0;
-        for (const char32_t character : line) width += fonts_.find_glyph(*style.face, character).advance * size;
+        for (const char32_t character : line)
+            width += fonts_.find_glyph(*style.face, character).advance * size;
         pen.x -= width * share_before(style.across);
     }
     if (style.face->symbols) pen.x = std::round(pen.x);
 
-    const auto half_pixels = static_cast<std::uint64_t>(std::lround(std::min(size, largest_rasterised_size) * 2));
+    const auto half_pixels =
+        static_cast<std::uint64_t>(std::lround(std::min(size, largest_rasterised_size) * 2));
     const float enlargement = std::max(1.0f, size / largest_rasterised_size);
     for (const char32_t character : line) {
         const glyph& shape = fonts_.find_glyph(*style.face, character);
         const float x = std::exchange(pen.x, pen.x + shape.advance * size);
-        if (character <= U' ' || !within_clip({x - size, static_cast<float>(view_.clip.y), 3 * size, 1})) continue;
+        if (character <= U' ' || !within_clip({x - size, static_cast<float>(view_.clip.y), 3 * size, 1}))
+            continue;
 
         const float left = std::floor(x);
         const auto shift = static_cast<std::uint64_t>(size < 64 ? (x - left) * shifts_per_pixel : 0);
-        const std::uint64_t key = std::uint64_t(shape.face) << 48 | std::uint64_t{shape.index} << 16 | half_pixels << 3 | shift;
-        const auto rasterise = [&] { return fonts_.rasterise(shape, half_pixels / 2.0f, static_cast<float>(shift) / shifts_per_pixel); };
+        const std::uint64_t key =
+            std::uint64_t(shape.face) << 48 | std::uint64_t{shape.index} << 16 | half_pixels << 3 | shift;
+        const auto rasterise = [&] {
+            return fonts_.rasterise(shape, half_pixels / 2.0f, static_cast<float>(shift) / shifts_per_pixel);
+        };
         const auto [place, area] = target_.find_stamp(key, std::cref(rasterise));
-        add_box({left + place.x * enlargement, pen.y + place.y * enlargement, place.w * enlargement, place.h * enlargement},
+        add_box({left + place.x * enlargement, pen.y + place.y * enlargement, place.w * enlargement,
+                 place.h * enlargement},
                 area, style.ink);
     }
 }
@@ -58,7 +66,8 @@ void painter::add_text_line(std::u32string_view line, point pen, const text_styl
 void painter::draw_text(std::string_view text, point anchor, const text_style& style) {
     if (!(style.size * view_.scale >= 1)) return;
     const auto lines = split(text, '\n');
-    const float above_middle = style.face->symbols ? style.size * (symbol_ascent - 0.5f) : style.capital_height() / 2;
+    const float above_middle =
+        style.face->symbols ? style.size * (symbol_ascent - 0.5f) : style.capital_height() / 2;
     float middle = anchor.y + style.line_height() * (0.5f - lines.size() * share_before(style.down));
     for (const std::string_view line : lines) {
         const point pen = on_display({anchor.x, middle + above_middle});

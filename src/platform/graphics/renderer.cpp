@@ -65,7 +65,8 @@ void set_sampling(sampling filter) {
 void set_attribute(GLuint location, GLint count, GLenum type, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into the bound buffer as a pointer.
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride,
+                          reinterpret_cast<const void*>(offset));
 }
 
 void set_enabled(GLenum capability, bool on) {
@@ -115,8 +116,8 @@ struct renderer::state {
             const image& pixels = picture.pixels();
             glBindTexture(GL_TEXTURE_2D, name);
             set_sampling(picture.filter());
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         pixels.pixels().data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, pixels.pixels().data());
         });
     }
 
@@ -234,7 +235,9 @@ image renderer::read_pixels() {
     const auto pixels = shot.pixels();
     glReadPixels(0, 0, shot.width(), shot.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // OpenGL counts rows from the bottom, and a display has no use for alpha.
-    const auto row = [&](int y) { return pixels.subspan(static_cast<std::size_t>(y) * shot.width(), shot.width()); };
+    const auto row = [&](int y) {
+        return pixels.subspan(static_cast<std::size_t>(y) * shot.width(), shot.width());
+    };
     for (int y = 0; y < shot.height() / 2; ++y) std::ranges::swap_ranges(row(y), row(shot.height() - 1 - y));
     for (color& pixel : pixels) pixel.a = 255;
     return shot;
@@ -267,13 +270,16 @@ stamp renderer::find_stamp(std::uint64_t key, const std::function<coverage()>& m
     if (const auto known = state_->stamps.find(key); known != state_->stamps.end()) return known->second;
 
     const coverage shape = make();
-    if (shape.values.empty() || std::max(shape.width, shape.height) > atlas_size / 2) return state_->stamps[key] = {};
+    if (shape.values.empty() || std::max(shape.width, shape.height) > atlas_size / 2)
+        return state_->stamps[key] = {};
     const pixel_rect place = state_->reserve_in_atlas(shape.width, shape.height);
     glBindTexture(GL_TEXTURE_2D, state_->atlas);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, GL_RED, GL_UNSIGNED_BYTE, shape.values.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, GL_RED, GL_UNSIGNED_BYTE,
+                    shape.values.data());
     constexpr float texel = 1.0f / atlas_size;
-    return state_->stamps[key] = {{shape.left, shape.top, shape.width, shape.height},
-                                  {place.x * texel, place.y * texel, (place.x + place.w) * texel, (place.y + place.h) * texel}};
+    return state_->stamps[key] = {
+               {shape.left, shape.top, shape.width, shape.height},
+               {place.x * texel, place.y * texel, (place.x + place.w) * texel, (place.y + place.h) * texel}};
 }
 
 void renderer::begin_scene(pixel_rect port) {
@@ -285,8 +291,9 @@ void renderer::begin_scene(pixel_rect port) {
 void renderer::draw_mesh(const mesh& shape, const texture& picture, const solid_pass& pass) {
     if (shape.vertices().empty() || !picture) return;
     state_->flush();
-    const GLuint buffer = state_->meshes.find(
-        shape.shared_quads(), [&](GLuint name) { fill_buffer(GL_ARRAY_BUFFER, name, shape.vertices(), GL_STATIC_DRAW); });
+    const GLuint buffer = state_->meshes.find(shape.shared_quads(), [&](GLuint name) {
+        fill_buffer(GL_ARRAY_BUFFER, name, shape.vertices(), GL_STATIC_DRAW);
+    });
     state_->draw_solid(buffer, shape.vertices().size() / 4, picture, pass);
 }
 

@@ -50,7 +50,8 @@ public:
     void set_clip(pixel_rect clip);
     void clear(color fill);
 
-    // Corners in the order top left, top right, bottom left, bottom right. Quads are gathered and drawn in order.
+    // Corners in the order top left, top right, bottom left, bottom right. Quads are gathered and drawn in
+    // order.
     void add_quad(const texture& picture, const std::array<flat_vertex, 4>& corners);
     // The same from the atlas: a stamp's area, or `solid_uv` for a plain colour.
     void add_quad(const std::array<flat_vertex, 4>& corners);

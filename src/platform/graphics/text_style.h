@@ -10,8 +10,8 @@ namespace brackwind {
 struct font_face {
     std::string_view file;                // within the folder "fonts" beside the program
     const font_face* fallback = nullptr;  // for the glyphs that this one lacks
-    float scale = 1;                      // evens out faces that look larger or smaller than their capitals say
-    bool symbols = false;                 // sized and centred by its square, not by its capitals
+    float scale = 1;       // evens out faces that look larger or smaller than their capitals say
+    bool symbols = false;  // sized and centred by its square, not by its capitals
 };
 
 enum class align { start, centre, end };

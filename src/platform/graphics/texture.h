@@ -1,4 +1,5 @@
-// A picture that can be drawn. It is plain shared data: the renderer keeps a copy in video memory while it lives.
+// A picture that can be drawn. It is plain shared data: the renderer keeps a copy in video memory while it
+// lives.
 #pragma once
 
 #include <memory>

@@ -34,7 +34,8 @@ std::size_t receive(char* bytes, std::size_t /*always one*/, std::size_t count, 
 }
 
 bool is_loopback(std::string_view address) {
-    return address.starts_with("http://localhost") || address.starts_with("http://127.") || address.starts_with("http://[::1]");
+    return address.starts_with("http://localhost") || address.starts_with("http://127.") ||
+           address.starts_with("http://[::1]");
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ struct http_client::transfers {
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::list<transfer> running;
 
-    request_id start(const std::string& address, std::optional<std::string> body, lifetime asker, answer_handler on_answer) {
+    request_id start(const std::string& address, std::optional<std::string> body, lifetime asker,
+                     answer_handler on_answer) {
         transfer& added = running.emplace_back();
         added.id = ++last_id;
         added.size_limit = body ? limits.answer_bytes : limits.download_bytes;
@@ -56,7 +58,8 @@ struct http_client::transfers {
         added.on_answer = std::move(on_answer);
         if (!multi) {
             multi.reset(curl_multi_init());
-            headers.reset(curl_slist_append(curl_slist_append(nullptr, "Content-Type: text/plain"), "Expect:"));
+            headers.reset(
+                curl_slist_append(curl_slist_append(nullptr, "Content-Type: text/plain"), "Expect:"));
         }
 
         CURL* const connection = added.connection.get();
@@ -76,7 +79,8 @@ struct http_client::transfers {
         if (is_loopback(address)) curl_easy_setopt(connection, CURLOPT_PROXY, "");
         if (added.body) {
             curl_easy_setopt(connection, CURLOPT_HTTPHEADER, headers.get());
-            curl_easy_setopt(connection, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(added.body->size()));
+            curl_easy_setopt(connection, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(added.body->size()));
             curl_easy_setopt(connection, CURLOPT_POSTFIELDS, added.body->data());
         }
         if (curl_multi_add_handle(multi.get(), connection) != CURLM_OK) added.result = CURLE_FAILED_INIT;
@@ -104,17 +108,22 @@ http_client::~http_client() {
     transfers_->take_out([](const transfer&) { return true; });
 }
 
-http_client::request_id http_client::post(const std::string& address, std::string body, lifetime asker, answer_handler on_answer) {
+http_client::request_id http_client::post(const std::string& address, std::string body, lifetime asker,
+                                          answer_handler on_answer) {
     return transfers_->start(address, std::move(body), std::move(asker), std::move(on_answer));
 }
 
-http_client::request_id http_client::get(const std::string& address, lifetime asker, answer_handler on_answer) {
+http_client::request_id http_client::get(const std::string& address, lifetime asker,
+                                         answer_handler on_answer) {
     return transfers_->start(address, std::nullopt, std::move(asker), std::move(on_answer));
 }
 
-http_client::request_id http_client::download(const std::string& address, const path& file, lifetime asker, download_handler on_end) {
+http_client::request_id http_client::download(const std::string& address, const path& file, lifetime asker,
+                                              download_handler on_end) {
     return get(address, std::move(asker), [file, on_end = std::move(on_end)](const auto& bytes) {
-        on_end(!bytes ? download_result::no_answer : write_file(file, *bytes) ? download_result::done : download_result::not_saved);
+        on_end(!bytes                     ? download_result::no_answer
+               : write_file(file, *bytes) ? download_result::done
+                                          : download_result::not_saved);
     });
 }
 
@@ -135,7 +144,8 @@ void http_client::poll() {
     }
 
     // Handlers may start and cancel requests, so they run on a list of their own.
-    for (transfer& ended : transfers_->take_out([](const transfer& each) { return each.result.has_value(); })) {
+    for (transfer& ended :
+         transfers_->take_out([](const transfer& each) { return each.result.has_value(); })) {
         if (ended.asker.expired() || !ended.on_answer) continue;
         ended.on_answer(ended.answered() ? std::optional(std::move(ended.received)) : std::nullopt);
     }

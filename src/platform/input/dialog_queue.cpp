@@ -31,12 +31,18 @@ void typed_line::edit(edit_key key) {
     }
 }
 
-int dialog_queue::open(dialog_kind kind, std::string prompt, std::string_view text, lifetime asker, dialog::handler on_answer) {
+int dialog_queue::open(dialog_kind kind, std::string prompt, std::string_view text, lifetime asker,
+                       dialog::handler on_answer) {
     for (const dialog& each : waiting_) {
         if (kind == dialog_kind::message && each.kind == kind && each.prompt == prompt) return each.id;
     }
     const std::u32string characters = decode_utf8(text);
-    waiting_.push_back({++last_id_, kind, std::move(prompt), {characters, characters.size()}, std::move(asker), std::move(on_answer)});
+    waiting_.push_back({++last_id_,
+                        kind,
+                        std::move(prompt),
+                        {characters, characters.size()},
+                        std::move(asker),
+                        std::move(on_answer)});
     return last_id_;
 }
 
@@ -61,7 +67,9 @@ void dialog_queue::deliver() {
 }
 
 void dialog_queue::withdraw_orphans() {
-    std::erase_if(waiting_, [](const dialog& each) { return each.kind != dialog_kind::message && each.asker.expired(); });
+    std::erase_if(waiting_, [](const dialog& each) {
+        return each.kind != dialog_kind::message && each.asker.expired();
+    });
 }
 
 }  // namespace brackwind

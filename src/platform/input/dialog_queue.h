@@ -40,8 +40,10 @@ struct dialog {
 
 class dialog_queue {
 public:
-    // Every kind but a message is withdrawn when its asker ends. A message that is already waiting is not repeated.
-    int open(dialog_kind kind, std::string prompt, std::string_view text = "", lifetime asker = {}, dialog::handler on_answer = {});
+    // Every kind but a message is withdrawn when its asker ends. A message that is already waiting is not
+    // repeated.
+    int open(dialog_kind kind, std::string prompt, std::string_view text = "", lifetime asker = {},
+             dialog::handler on_answer = {});
 
     // The dialog on show, if any.
     dialog* current() { return waiting_.empty() ? nullptr : &waiting_.front(); }

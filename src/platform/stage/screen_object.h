@@ -24,7 +24,8 @@ public:
     std::string name;
     // Where it can be touched, in the screen's space. Empty for an object that cannot be.
     rect bounds;
-    // A lower depth is drawn later, over the others, and is touched first. Among equals the younger is on top.
+    // A lower depth is drawn later, over the others, and is touched first. Among equals the younger is on
+    // top.
     int depth;
     bool visible = true;
     // An object that is not active gets no touches, steps or drawing, and its timers stand still.
@@ -38,7 +39,8 @@ public:
     void remove() { end_life(); }
     bool removed() const { return life_ended(); }
 
-    // Runs `then` at the start of the frame that lies `frames` ahead; never for 0, and never once this is removed.
+    // Runs `then` at the start of the frame that lies `frames` ahead; never for 0, and never once this is
+    // removed.
     timer_id after(int frames, action then);
     // Whether the pointer is held on it and on nothing above it.
     bool is_pressed() const;

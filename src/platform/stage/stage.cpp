@@ -54,7 +54,8 @@ void stage::draw(painter& paint) const {
         for (const screen_object* object : shown) object->draw(paint);
         for (const screen_object* object : shown) object->draw_overlay(paint);
     }
-    if (const dialog* open = device_.dialogs.current(); open && dialog_view_) dialog_view_->draw(paint, *open);
+    if (const dialog* open = device_.dialogs.current(); open && dialog_view_)
+        dialog_view_->draw(paint, *open);
 }
 
 void stage::shut_down() {
@@ -123,7 +124,9 @@ void stage::destroy_removed() {
 
 timer_id stage::start_timer(int frames, action then, screen_object* owner) {
     ++last_timer_;
-    if (frames > 0) timers_.push_back({last_timer_, frames, std::move(then), owner ? owner->lifetime() : screen_lifetime(), owner});
+    if (frames > 0)
+        timers_.push_back(
+            {last_timer_, frames, std::move(then), owner ? owner->lifetime() : screen_lifetime(), owner});
     return last_timer_;
 }
 
@@ -160,7 +163,8 @@ void stage::take_input() {
         const float scale = space_.w / design_space.w;
         seen.position = {std::floor(real.position.x * scale), std::floor(real.position.y * scale)};
 
-        if (number == 0 && modal && dialog_view_) dialog_view_->step(device_.dialogs, owner == finger_owner::dialog ? real : finger());
+        if (number == 0 && modal && dialog_view_)
+            dialog_view_->step(device_.dialogs, owner == finger_owner::dialog ? real : finger());
         if (real.released || seen.released) owner = finger_owner::nobody;
     }
     if (modal && raw.key_pressed(key::back)) device_.dialogs.refuse();
@@ -172,7 +176,8 @@ void stage::hold_key_areas() {
     for (key_area& each : key_areas_) {
         const auto touches = [&](const finger& f) { return f.held && each.area.contains(f.position); };
         const bool was_held = std::exchange(each.held, std::ranges::any_of(input_.fingers, touches));
-        const bool tapped = std::ranges::any_of(input_.fingers, [&](const finger& f) { return f.pressed && touches(f); });
+        const bool tapped =
+            std::ranges::any_of(input_.fingers, [&](const finger& f) { return f.pressed && touches(f); });
         if (each.held) input_.keys_held.set(each.code);
         if (tapped || (each.held && !was_held)) input_.keys_pressed.set(each.code);
     }
@@ -204,7 +209,8 @@ void stage::run_pointer_handlers() {
     const auto tell = [&](bool finger::*happened, handler on_object, handler anywhere) {
         if (!(input_.pointer().*happened)) return;
         const auto touched = under_pointer();
-        if (happened == &finger::held && !input_.pointer().released && !touched.empty()) pressed_ = touched.front();
+        if (happened == &finger::held && !input_.pointer().released && !touched.empty())
+            pressed_ = touched.front();
         for (screen_object* object : touched) {
             if (takes_part(object)) (object->*on_object)();
         }
@@ -223,7 +229,8 @@ int stage::ask(std::string question, action on_yes) {
                                 });
 }
 
-int stage::ask_text(std::string prompt, std::string_view text, std::function<void(const std::string&)> on_text) {
+int stage::ask_text(std::string prompt, std::string_view text,
+                    std::function<void(const std::string&)> on_text) {
     return device_.dialogs.open(dialog_kind::text, std::move(prompt), text, screen_lifetime(),
                                 [on_text = std::move(on_text)](const auto& answer) {
                                     if (answer) on_text(single_line(*answer));
@@ -231,9 +238,10 @@ int stage::ask_text(std::string prompt, std::string_view text, std::function<voi
 }
 
 int stage::ask_number(std::string prompt, double number, std::function<void(double)> on_number) {
-    return device_.dialogs.open(dialog_kind::number, std::move(prompt), number_text(number), screen_lifetime(),
-                                [on_number = std::move(on_number)](const auto& answer) {
-                                    if (const auto typed = parse_number(answer.value_or(""))) on_number(*typed);
+    return device_.dialogs.open(dialog_kind::number, std::move(prompt), number_text(number),
+                                screen_lifetime(), [on_number = std::move(on_number)](const auto& answer) {
+                                    if (const auto typed = parse_number(answer.value_or("")))
+                                        on_number(*typed);
                                 });
 }
 

@@ -1,8 +1,8 @@
 // The current screen and its objects, run frame by frame.
 //
-// A frame goes: answers of dialogs and requests, timers, the back key, the pointer (press, hold, release), every
-// `step`, every `end_step`, and last the change of screen if one was asked for. Objects take their turns in the
-// order of their creation. Drawing is apart from all that and changes nothing.
+// A frame goes: answers of dialogs and requests, timers, the back key, the pointer (press, hold, release),
+// every `step`, every `end_step`, and last the change of screen if one was asked for. Objects take their
+// turns in the order of their creation. Drawing is apart from all that and changes nothing.
 #pragma once
 
 #include <memory>
@@ -105,7 +105,9 @@ public:
     const input_frame& input() const { return input_; }
     point pointer() const { return input_.pointer().position; }
     // Bounds included.
-    bool mouse_in(float x1, float y1, float x2, float y2) const { return rect::spanning(x1, y1, x2, y2).contains(pointer()); }
+    bool mouse_in(float x1, float y1, float x2, float y2) const {
+        return rect::spanning(x1, y1, x2, y2).contains(pointer());
+    }
     bool held_in(rect area) const { return input_.pointer().held && area.contains(pointer()); }
     const screen_object* pressed_object() const { return pressed_.get(); }
     // Forgets the presses that are under way: nothing more is heard of them, not even their release.
@@ -115,8 +117,8 @@ public:
     // Whether the app was paused since the frame before.
     bool was_paused() const { return was_paused_; }
 
-    // Dialogs. A handler runs only on yes or OK, and only while the screen that asked lives. Texts arrive as one
-    // line; a typed text that is no number is not handed on. "#" in a prompt breaks the line.
+    // Dialogs. A handler runs only on yes or OK, and only while the screen that asked lives. Texts arrive as
+    // one line; a typed text that is no number is not handed on. "#" in a prompt breaks the line.
 
     int ask(std::string question, action on_yes);
     int ask_text(std::string prompt, std::string_view text, std::function<void(const std::string&)> on_text);

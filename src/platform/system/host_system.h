@@ -23,7 +23,9 @@ struct host_system {
 
     bool is_android() const { return kind == system_kind::android; }
     // The shared storage as the user sees it: "/sdcard" on Android, the working folder on the desktop.
-    std::string storage_root() const { return is_android() ? std::string(android_storage) : working_folder.string(); }
+    std::string storage_root() const {
+        return is_android() ? std::string(android_storage) : working_folder.string();
+    }
     // Where a path that the user sees really lies: on Android "/sdcard" is the working folder.
     path real_path(std::string_view shown) const;
 

@@ -17,8 +17,8 @@ plain_file_name uid_maker::NewUID(std::time_t now) {
 
         std::tm local{};
         localtime_r(&second_, &local);
-        const std::string id = fmt::format("{}{}{}{}{}{}{:04}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                                           local.tm_hour, local.tm_min, local.tm_sec, digits);
+        const std::string id = fmt::format("{}{}{}{}{}{}{:04}", local.tm_year + 1900, local.tm_mon + 1,
+                                           local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, digits);
         if (taken_.insert(id).second) return *plain_file_name::from(id);
     }
 }

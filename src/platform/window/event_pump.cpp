@@ -8,14 +8,14 @@ namespace brackwind {
 namespace {
 
 constexpr std::pair<SDL_Scancode, int> named_keys[] = {
-    {SDL_SCANCODE_LSHIFT, key::shift}, {SDL_SCANCODE_RSHIFT, key::shift}, {SDL_SCANCODE_LCTRL, key::control},
-    {SDL_SCANCODE_RCTRL, key::control}, {SDL_SCANCODE_SPACE, key::space}, {SDL_SCANCODE_LEFT, key::left},
-    {SDL_SCANCODE_UP, key::up}, {SDL_SCANCODE_RIGHT, key::right}, {SDL_SCANCODE_DOWN, key::down},
+    {SDL_SCANCODE_LSHIFT, key::shift},  {SDL_SCANCODE_RSHIFT, key::shift}, {SDL_SCANCODE_LCTRL, key::control},
+    {SDL_SCANCODE_RCTRL, key::control}, {SDL_SCANCODE_SPACE, key::space},  {SDL_SCANCODE_LEFT, key::left},
+    {SDL_SCANCODE_UP, key::up},         {SDL_SCANCODE_RIGHT, key::right},  {SDL_SCANCODE_DOWN, key::down},
 };
 
 constexpr std::pair<SDL_Keycode, edit_key> edit_keys[] = {
     {SDLK_BACKSPACE, edit_key::backspace}, {SDLK_DELETE, edit_key::erase}, {SDLK_LEFT, edit_key::left},
-    {SDLK_RIGHT, edit_key::right}, {SDLK_HOME, edit_key::home}, {SDLK_END, edit_key::end},
+    {SDLK_RIGHT, edit_key::right},         {SDLK_HOME, edit_key::home},    {SDLK_END, edit_key::end},
 };
 
 // Keys go by their place on the keyboard, so that W, A, S and D lie together in every layout.
@@ -23,9 +23,11 @@ std::optional<int> key_code(const SDL_Keysym& pressed) {
     if (pressed.sym == SDLK_ESCAPE || pressed.sym == SDLK_AC_BACK) return key::back;
     const SDL_Scancode place = pressed.scancode;
     if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z) return 'A' + (place - SDL_SCANCODE_A);
-    if (place >= SDL_SCANCODE_KP_1 && place <= SDL_SCANCODE_KP_9) return key::keypad_0 + 1 + (place - SDL_SCANCODE_KP_1);
+    if (place >= SDL_SCANCODE_KP_1 && place <= SDL_SCANCODE_KP_9)
+        return key::keypad_0 + 1 + (place - SDL_SCANCODE_KP_1);
     // Laptops have no keypad.
-    if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_5) return key::keypad_0 + 1 + (place - SDL_SCANCODE_1);
+    if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_5)
+        return key::keypad_0 + 1 + (place - SDL_SCANCODE_1);
     for (const auto& [named, code] : named_keys) {
         if (named == place) return code;
     }
@@ -37,7 +39,8 @@ std::optional<int> key_code(const SDL_Keysym& pressed) {
 bool event_pump::pump() {
     const dialog* const shown = device_.dialogs.current();
     const bool typing = shown && shown->takes_text();
-    if (typing != static_cast<bool>(SDL_IsTextInputActive())) (typing ? SDL_StartTextInput : SDL_StopTextInput)();
+    if (typing != static_cast<bool>(SDL_IsTextInputActive()))
+        (typing ? SDL_StartTextInput : SDL_StopTextInput)();
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
@@ -53,7 +56,8 @@ bool event_pump::pump() {
         case SDL_KEYDOWN:
         case SDL_KEYUP: take_key(event); break;
         case SDL_TEXTINPUT:
-            if (dialog* open = device_.dialogs.current(); open && open->takes_text()) open->line.type(event.text.text);
+            if (dialog* open = device_.dialogs.current(); open && open->takes_text())
+                open->line.type(event.text.text);
             break;
         default: break;
         }
@@ -62,9 +66,12 @@ bool event_pump::pump() {
 }
 
 void event_pump::take_mouse(const SDL_Event& event) {
-    const auto place = [&](int x, int y) { return display_.to_design_space({static_cast<float>(x), static_cast<float>(y)}); };
+    const auto place = [&](int x, int y) {
+        return display_.to_design_space({static_cast<float>(x), static_cast<float>(y)});
+    };
     if (event.type == SDL_MOUSEMOTION) {
-        if (event.motion.state & SDL_BUTTON_LMASK) device_.input.finger_move(0, place(event.motion.x, event.motion.y));
+        if (event.motion.state & SDL_BUTTON_LMASK)
+            device_.input.finger_move(0, place(event.motion.x, event.motion.y));
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         if (event.type == SDL_MOUSEBUTTONUP) return device_.input.finger_up(0);
         device_.input.finger_down(0, place(event.button.x, event.button.y));
@@ -87,7 +94,8 @@ void event_pump::take_touch(const SDL_Event& event) {
 }
 
 void event_pump::take_key(const SDL_Event& event) {
-    if (dialog* open = device_.dialogs.current(); open && event.type == SDL_KEYDOWN) take_dialog_key(event, *open);
+    if (dialog* open = device_.dialogs.current(); open && event.type == SDL_KEYDOWN)
+        take_dialog_key(event, *open);
     const auto code = key_code(event.key.keysym);
     if (!code || event.key.repeat) return;
     if (event.type == SDL_KEYUP) return device_.input.key_up(*code);
@@ -96,7 +104,8 @@ void event_pump::take_key(const SDL_Event& event) {
 
 void event_pump::take_dialog_key(const SDL_Event& event, dialog& open) {
     const SDL_Keycode pressed = event.key.keysym.sym;
-    if ((pressed == SDLK_RETURN || pressed == SDLK_KP_ENTER) && !event.key.repeat) return device_.dialogs.confirm();
+    if ((pressed == SDLK_RETURN || pressed == SDLK_KP_ENTER) && !event.key.repeat)
+        return device_.dialogs.confirm();
     if (!open.takes_text()) return;
 
     for (const auto& [named, edit] : edit_keys) {

@@ -1,0 +1,94 @@
+#include "support/test_app.h"
+
+#include <algorithm>
+
+namespace brackwind {
+namespace {
+
+driver_options options_for(const scratch_folder& folder, app_options options) {
+    options.dir = folder.path();
+    // Each folder has chance of its own, so that two devices never share a rating id; a restart keeps the
+    // seed.
+    return {options, folder.number()};
+}
+
+}  // namespace
+
+test_app::test_app(const scratch_folder& folder, app_options options)
+    : driver(options_for(folder, std::move(options))) {}
+
+void test_app::create_project(const std::string& title, std::string_view set) {
+    wait(60);
+    tap("btn_game_editor");
+    tap("btn_create_project");
+    tap("btn_create_game_enter_name");
+    answer(title);
+    tap(std::string("texture_set_").append(set));
+    tap("btn_create_game_ok");
+}
+
+void test_app::open_project(int row) {
+    wait(60);
+    tap("btn_game_editor");
+    tap("btn_open_project");
+    tap("project_manager_button", row);
+}
+
+void test_app::drag(point from, point to, int frames) {
+    down(from);
+    wait(1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        move(from + (to - from) * (static_cast<float>(frame) / frames));
+        wait(1);
+    }
+    up();
+    wait(2);
+}
+
+void test_app::hold(point place, int frames) {
+    down(place);
+    wait(frames);
+    up();
+    wait(2);
+}
+
+void test_app::hold_key(int code, int frames) {
+    keydown(code);
+    wait(frames);
+    keyup(code);
+    wait(1);
+}
+
+rect test_app::scroll_to(std::string_view name, int number) {
+    for (int drags = 0; drags < 100; ++drags) {
+        const rect before = bounds_of(name, number);
+        if (before.y >= 80 && before.bottom() <= design_space.h) break;
+        drag({4, 340}, {4, 340 + std::clamp(300 - before.y, -240.0f, 240.0f)}, 48);
+        if (bounds_of(name, number) == before) break;
+    }
+    return bounds_of(name, number);
+}
+
+std::string file_text(const path& file) {
+    return read_file(file).value_or("");
+}
+
+void put_file(const path& file, std::string_view bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    EXPECT_TRUE(write_file(file, bytes, {.durable = false})) << file;
+}
+
+void block_file(const path& file) {
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in the way");
+}
+
+void PrintTo(color value, std::ostream* out) {
+    *out << '(' << +value.r << ", " << +value.g << ", " << +value.b << ", " << +value.a << ')';
+}
+
+void PrintTo(const started_sound& value, std::ostream* out) {
+    *out << value.name << " at " << value.pitch;
+}
+
+}  // namespace brackwind
