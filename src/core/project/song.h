@@ -30,6 +30,11 @@ struct song_note {
 // Nothing for an empty cell, and for one that names no instrument.
 std::optional<song_note> note_in(song_cell cell);
 
+// Where a step of a sheet lies in a track.
+constexpr int cell_number(int sheet, int step) {
+    return sheet * steps_per_sheet + step;
+}
+
 struct class_song : mortal {
     explicit class_song(uid id);
 
@@ -40,7 +45,6 @@ struct class_song : mortal {
 
     uid UID;
     std::string name;
-    // The cell of a step is number sheet * 16 + step.
     std::array<std::array<song_cell, sheet_count * steps_per_sheet>, track_count> tracks{};
     std::array<std::uint8_t, sequence_length> sequence{};
     int tempo = 1;
