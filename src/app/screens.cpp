@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/menus/menus.h"
+#include "runtime/build/run_rooms.h"
 
 namespace brackwind {
 namespace {
@@ -20,8 +21,8 @@ constexpr screen_entry screens[] = {
     {room::room_restart_menu, "room_restart_menu", build_restart_menu},
 
     // Level runs
-    {room::room_gameplay_init, "room_gameplay_init", nullptr},
-    {room::room_gameplay, "room_gameplay", nullptr},
+    {room::room_gameplay_init, "room_gameplay_init", build_gameplay_init},
+    {room::room_gameplay, "room_gameplay", build_gameplay},
 
     // Object editor
     {room::room_object_manager, "room_object_manager", nullptr},

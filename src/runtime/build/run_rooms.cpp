@@ -1,0 +1,69 @@
+#include "runtime/build/run_rooms.h"
+
+#include "core/state/app_state.h"
+#include "platform/stage/stage.h"
+#include "runtime/build/level_mesh.h"
+#include "runtime/build/level_run.h"
+#include "runtime/build/sky.h"
+#include "runtime/screens/level_music.h"
+
+namespace brackwind {
+namespace {
+
+color sky_color(const app_state& app, const class_level& level, std::string_view key) {
+    return app.project_store.palette[level.props.whole(key)];
+}
+
+void gameplay_init(app_state& app, const class_level& level) {
+    app.level_build_state.skybox_model = make_sky_model();
+    app.level_build_state.skybox_texture =
+        make_sky_texture(sky_color(app, level, "sky_color_1"), sky_color(app, level, "sky_color_2"));
+}
+
+void set_light(level_build_state& built, const property_table& props) {
+    built.level_ambient = 1 - props.number("ambient_light", 100) / 100;
+    built.level_torch = props.flag("level_torch");
+    built.level_torch_size = props.whole("level_torch_size", 1);
+}
+
+void reset_game_state(game_run_state& game, const class_level& level) {
+    const bool new_game = level.name == "TITLE";
+    if (new_game) game.weapons[0].enabled = -1;
+    if (new_game || level.props.flag("reset_health")) game.game_health = 100;
+    if (new_game || level.props.flag("reset_switches")) game.triggers = {};
+    if (new_game || level.props.flag("reset_keys")) game.keys = {};
+}
+
+void create_level(stage& stage, app_state& app, const class_level& level) {
+    if (level.name == "LEVEL SELECTOR") return;
+
+    level_build_state& built = app.level_build_state;
+    set_light(built, level.props);
+    reset_game_state(app.game_run_state, level);
+
+    const auto scope =
+        app.level_editor_state.led_static ? build_scope::static_segments : build_scope::everything;
+    built.level_model = {};
+    built.level_model = make_level_model(level, app.project_store, scope);
+    if (app.project_store.texture_sprite) built.master_texture = app.project_store.texture_sprite;
+    stage.add<level_run>(app);
+    stage.set_background(sky_color(app, level, "sky_color_2"));
+
+    if (app.game_run_state.game_mode == game_mode::create && built.add_edit_camera)
+        built.add_edit_camera(stage);
+    start_level_music(stage, app, level);
+}
+
+}  // namespace
+
+void build_gameplay_init(stage& stage, app_state& app) {
+    if (const auto& level = app.game_run_state.current_game_level) gameplay_init(app, *level);
+    stage.enter(room::room_gameplay);
+}
+
+void build_gameplay(stage& stage, app_state& app) {
+    stage.set_space(run_space);
+    if (const auto& level = app.game_run_state.current_game_level) create_level(stage, app, *level);
+}
+
+}  // namespace brackwind
