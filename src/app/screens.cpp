@@ -4,6 +4,7 @@
 
 #include "core/menus/menus.h"
 #include "runtime/build/run_rooms.h"
+#include "song_maker/song_screens.h"
 
 namespace brackwind {
 namespace {
@@ -58,8 +59,8 @@ constexpr screen_entry screens[] = {
     {room::room_model_browser, "room_model_browser", nullptr},
 
     // Song maker
-    {room::room_song_manager, "room_song_manager", nullptr},
-    {room::room_song_maker, "room_song_maker", nullptr},
+    {room::room_song_manager, "room_song_manager", build_song_manager},
+    {room::room_song_maker, "room_song_maker", build_song_maker},
 
     // Sharing
     {room::room_open_game, "room_open_game", nullptr},

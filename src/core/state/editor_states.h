@@ -96,7 +96,7 @@ struct song_maker_state {
         for (auto& track : song_maker_tracks) track.fill(empty_cell);
     }
 
-    int song_maker_sound = 0;
+    std::optional<int> song_maker_sound = 0;  // the instrument; nothing for silence
     int song_maker_note = 0;
     int song_maker_sheet = 0;
     std::array<std::array<song_cell, steps_per_sheet>, track_count> song_maker_tracks{};  // the copied sheet

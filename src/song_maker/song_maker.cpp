@@ -1,0 +1,62 @@
+// The screen where a song is composed: its header, and the panels under it.
+#include "core/storage/project_savers.h"
+#include "core/ui/header_bar.h"
+#include "core/ui/notices.h"
+#include "platform/base/text.h"
+#include "song_maker/composer_panels.h"
+#include "song_maker/song_editing.h"
+#include "song_maker/song_screens.h"
+
+namespace brackwind {
+namespace {
+
+constexpr int longest_title = 30;
+constexpr rect title_field{16, 8, 520, 48};
+constexpr rect below_the_header{0, theme::header_height, design_space.w,
+                                design_space.h - theme::header_height};
+
+void ask_for_title(stage& stage, const app_state& app, class_song& song) {
+    stage.ask_text("Title of the song", song.name, [&](const std::string& title) {
+        if (character_count(title) > longest_title)
+            show_toast(stage, app.app_settings, "The title is too long (max. 30 character).");
+        else if (!title.empty())
+            song.name = title;
+    });
+}
+
+void leave_after(stage& stage, const outcome& saved) {
+    report(stage, saved);
+    stage.enter(room::room_song_manager);
+}
+
+void add_header(stage& stage, app_state& app, class_song& song) {
+    project_store& store = app.project_store;
+    auto& header = stage.add<header_bar>();
+    header.back("btn_song_maker_back", [&] { leave_after(stage, save_songs(store)); });
+    header.action("btn_song_maker_delete", icon::delete_, [&] {
+        stage.ask("Deleting current song...Are you sure? No undo is available.",
+                  [&] { leave_after(stage, delete_song(store, song)); });
+    });
+    header.action("btn_song_maker_clone", icon::content_copy, [&] {
+        stage.ask("Duplicate this song?",
+                  [&] { leave_after(stage, save_single_song(store, clone_song(store, song))); });
+    });
+    header
+        .place("btn_song_maker_enter_name", title_field, {"", icon::pencil, button_style::field},
+               [&] { ask_for_title(stage, app, song); })
+        .caption_from([&song] { return song.name; });
+}
+
+}  // namespace
+
+void build_song_maker(stage& stage, app_state& app) {
+    class_song& song = *app.editor_selection.current_song;
+    add_header(stage, app, song);
+    // The ground of the panels: a tap between their controls ends here.
+    stage.add<screen_object>("song_maker", below_the_header);
+    add_keyboard_panel(stage, app);
+    add_sheet_panel(stage, app, song);
+    add_sequence_panel(stage, app, song);
+}
+
+}  // namespace brackwind
