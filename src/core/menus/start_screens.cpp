@@ -10,8 +10,8 @@ namespace {
 
 constexpr point logo_centre{480, 104};
 constexpr float logo_height = 88;
-constexpr rect left_choice{168, 392, 304, 200};
-constexpr rect right_choice = left_choice.moved({320, 0});
+constexpr rect left_choice{216, 432, 256, 184};
+constexpr rect right_choice = left_choice.moved({272, 0});
 
 // Stays from the title screen to the editor start screen, so that the picture sways on without a jump.
 class brand_backdrop : public screen_object {

@@ -1,0 +1,84 @@
+#include "platform/files/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/files/ini_file.h"
+#include "platform/files/text_lines.h"
+#include "support/scratch_folder.h"
+
+namespace brackwind {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(plain_file_name, refuses_whatever_could_leave_a_folder) {
+    using namespace std::string_view_literals;
+    for (const auto name :
+         {""sv, "."sv, ".."sv, "../x"sv, "/etc"sv, "a\\b"sv, "a\nb"sv, "a\0b"sv, ".unfinished-abc"sv}) {
+        EXPECT_FALSE(plain_file_name::from(name)) << name;
+    }
+    for (const char* name : {"a..b", "_title.png", "Grüße 1"})
+        EXPECT_TRUE(plain_file_name::from(name)) << name;
+}
+
+TEST(files, a_full_disk_leaves_the_old_bytes_and_no_litter) {
+    const scratch_folder folder;
+    ASSERT_TRUE(write_file(folder / "level.lei", "old"));
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tight{1000, before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const outcome written = write_file(folder / "level.lei", std::string(5000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.failed_file(), "level.lei");
+    EXPECT_EQ(read_file(folder / "level.lei"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(files, listings_match_any_letter_case_and_hide_leftovers) {
+    const scratch_folder folder;
+    for (const char* name : {"b.PNG", "a.png", "c.jpg", ".unfinished-x.png"})
+        ASSERT_TRUE(write_file(folder / name, ""));
+    ASSERT_TRUE(make_folder(folder / "d.png"));
+
+    EXPECT_THAT(list_files(folder.path(), ".png"), ElementsAre("a.png", "b.PNG"));
+    EXPECT_THAT(list_folders(folder.path()), ElementsAre("d.png"));
+    EXPECT_THAT(list_files(folder / "missing"), ElementsAre());
+
+    ASSERT_TRUE(empty_folder(folder.path()));
+    EXPECT_FALSE(file_exists(folder / ".unfinished-x.png"));
+    EXPECT_TRUE(folder_exists(folder / "d.png"));
+}
+
+TEST(text_lines, take_both_line_ends_and_run_on_empty) {
+    line_reader lines("a\r\n\n2.5\nlast");
+    EXPECT_EQ(lines.lines_left(), 4u);
+    EXPECT_EQ(lines.line(), "a");
+    EXPECT_EQ(lines.number(), 0);
+    EXPECT_EQ(lines.number(), 2.5);
+    EXPECT_EQ(lines.line(), "last");
+    EXPECT_TRUE(lines.at_end());
+    EXPECT_EQ(lines.line(), "");
+    EXPECT_EQ(line_writer().line("two\nlines").number(3).text(), "two lines\n3\n");
+}
+
+TEST(ini_file, an_update_keeps_the_other_entries) {
+    const scratch_folder folder;
+    ASSERT_TRUE(write_file(folder / "a.ini", "[general]\nx=1\nkept=yes\n[other]\ny=2\n"));
+    ASSERT_TRUE(update_ini(folder / "a.ini", "general", {{"x", "0"}}));
+    EXPECT_EQ(read_ini(folder / "a.ini", "general", "x"), "0");
+    EXPECT_EQ(read_ini(folder / "a.ini", "general", "kept"), "yes");
+    EXPECT_EQ(read_ini(folder / "a.ini", "other", "y"), "2");
+    EXPECT_FALSE(read_ini(folder / "a.ini", "general", "y"));
+}
+
+}  // namespace
+}  // namespace brackwind

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/graphics/scene.h"
+#include "platform/window/display.h"
+
+namespace brackwind {
+namespace {
+
+constexpr color red{255, 0, 0};
+constexpr color green{0, 255, 0};
+constexpr color blue{0, 0, 255};
+constexpr font_face regular{"OpenSans-Regular.ttf"};
+
+struct drawing : testing::Test {
+    image draw(const std::function<void(painter&)>& picture, int width = 960, int height = 640) {
+        display screen(services, display_kind::offscreen, width, height);
+        screen.draw([&](painter& paint) {
+            paint.clear(blue);
+            picture(paint);
+        });
+        return screen.read_pixels();
+    }
+
+    device services{{}, random_generator(1), audio_output::none};
+};
+
+// Around all that is not the background.
+pixel_rect inked_area(const image& shot) {
+    int left = shot.width(), top = shot.height(), right = 0, bottom = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.at(x, y) == blue) continue;
+            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1),
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+TEST_F(drawing, a_run_space_fills_the_picture_between_bars) {
+    const image shot = draw(
+        [](painter& paint) {
+            const auto space = paint.in_space(run_space);
+            paint.fill_rect({0, 0, 240, 160}, red);
+            const auto clip = paint.clipped({400, 0, 10, 320});
+            paint.fill_rect(run_space, green);
+        },
+        1920, 1080);
+    EXPECT_EQ(shot.at(149, 10), black);
+    EXPECT_EQ(shot.at(150, 0), red);
+    EXPECT_EQ(shot.at(959, 539), red);
+    EXPECT_EQ(shot.at(960, 539), blue);
+    EXPECT_EQ(shot.at(1510, 900), green);
+    EXPECT_EQ(shot.at(1540, 900), blue);
+}
+
+TEST_F(drawing, a_quad_is_not_mirrored_and_its_clear_texels_hide_nothing) {
+    // Tile 17: red at the left, clear at the right, among tiles of white that must not bleed in.
+    image sheet(sheet_size, sheet_size, white);
+    sheet.fill({32, 32, 16, 32}, red);
+    sheet.fill({48, 32, 16, 32}, transparent);
+    quad_list near_quad;
+    near_quad.add({50, -10, -10}, {50, 10, -10}, {50, -10, 10}, {50, 10, 10}, tile_texture_area(17));
+    quad_list far_quad;
+    far_quad.add({0, -30, -30}, {0, 30, -30}, {0, -30, 30}, {0, 30, 30});
+
+    const image shot = draw([&](painter& paint) {
+        scene view(paint, design_space, {.target = {1, 0, 0}});
+        view.draw(mesh(near_quad), texture(sheet));
+        view.draw(far_quad, texture(image(1, 1, green)), {.offset = {100, 0, 0}});
+    });
+    EXPECT_EQ(shot.at(440, 320), red);
+    EXPECT_EQ(shot.at(520, 320), green);
+    EXPECT_EQ(std::ranges::count(shot.pixels(), white), 0);
+}
+
+TEST_F(drawing, text_is_centred_on_its_capitals_at_any_resolution) {
+    for (const int scale : {1, 2}) {
+        const image shot = draw(
+            [](painter& paint) {
+                paint.draw_text("HH", {480, 320}, text_style{&regular, 42}.centred());
+            },
+            960 * scale, 640 * scale);
+        const pixel_rect ink = inked_area(shot);
+        EXPECT_NEAR(ink.h, 30 * scale, 1.5);
+        EXPECT_NEAR(ink.x + ink.w / 2.0, 480 * scale, 1.5);
+        EXPECT_NEAR(ink.y + ink.h / 2.0, 320 * scale, 1.5);
+        EXPECT_GT(std::ranges::count(shot.pixels(), white), 300 * scale * scale);
+    }
+}
+
+TEST_F(drawing, long_texts_end_in_an_ellipsis_or_wrap) {
+    const text_style style{&regular, 20};
+    const std::string cut = services.fonts.shortened("A name that is far too long", style, 100);
+    EXPECT_TRUE(cut.starts_with("A name") && cut.ends_with("…")) << cut;
+    EXPECT_LE(services.fonts.text_width(cut, style), 100);
+    EXPECT_EQ(services.fonts.wrapped("one two three\nfour", style, 90), "one two\nthree\nfour");
+    EXPECT_LE(services.fonts.text_width(services.fonts.wrapped(std::string(99, 'm'), style, 90), style), 90);
+}
+
+TEST_F(drawing, a_surface_shows_until_the_app_is_paused) {
+    surface kept = services.graphics.make_surface(image(4, 4, red));
+    kept.draw_into([](image& pixels) { pixels.fill({2, 0, 2, 4}, green); });
+    const auto picture = [&](painter& paint) { paint.draw_image(kept.picture(), {0, 0, 40, 40}); };
+    const image shot = draw(picture);
+    EXPECT_EQ(shot.at(19, 5), red);
+    EXPECT_EQ(shot.at(20, 5), green);
+
+    services.note_pause();
+    EXPECT_FALSE(kept.exists());
+    EXPECT_EQ(draw(picture).at(19, 5), blue);
+}
+
+}  // namespace
+}  // namespace brackwind
