@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
-// The graphics driver keeps a few blocks in globals. Were it unloaded, the leak check would take them for lost.
+// The graphics driver keeps a few blocks in globals. Were it unloaded, the leak check would take them for
+// lost.
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
