@@ -9,6 +9,7 @@
 #include "core/project/player_template.h"
 #include "core/project/records.h"
 #include "core/state/room.h"
+#include "core/storage/progress_files.h"
 #include "platform/graphics/mesh.h"
 #include "platform/graphics/texture.h"
 
@@ -27,9 +28,6 @@ struct weapon_slot {
     int capacity = -1;  // firearms only
 };
 
-// Lives, health, score, then the five slots' enabled, reserve and loaded values; the rest is not used.
-using carried_state_row = std::array<int, 35>;
-
 struct game_run_state {
     brackwind::game_mode game_mode = game_mode::create;
     int game_lives = 3;
@@ -37,9 +35,9 @@ struct game_run_state {
     int game_score = 0;
     int current_weapon = 0;
     std::array<weapon_slot, weapon_slot_count> weapons;
-    std::array<bool, 101> triggers{};             // by switch number
-    std::array<bool, 100> keys{};                 // by door key number
-    std::vector<carried_state_row> GAME_VARS{1};  // a row for each level index
+    std::array<bool, 101> triggers{};  // by switch number
+    std::array<bool, 100> keys{};      // by door key number
+    carried_state_grid GAME_VARS{1};   // a row for each level index
     bool game_sounds = true;
     bool game_music = true;
 

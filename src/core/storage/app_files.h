@@ -4,11 +4,10 @@
 #include <string>
 
 #include "core/storage/app_folder.h"
+#include "core/storage/wire/endpoints.h"
 #include "platform/base/random.h"
 
 namespace brackwind {
-
-inline constexpr std::string_view unregistered_developer = "new";
 
 struct device_record {
     std::string developer_name;

@@ -81,8 +81,9 @@ public:
     // A number that names no tile draws nothing.
     void draw_tile(const texture& sheet, int tile, rect area, color tint = white);
 
-    // Aligned about `anchor` as the style says. A line feed breaks the line.
-    void draw_text(std::string_view text, point anchor, const text_style& style);
+    // Aligned about `anchor` as the style says. A line feed breaks the line. `stretch` pulls the text a
+    // little across and down about the anchor, at no cost in glyphs.
+    void draw_text(std::string_view text, point anchor, const text_style& style, point stretch = {1, 1});
     // One line, midway down `area` and aligned across it as the style says; too long a text ends in an
     // ellipsis.
     void draw_label(std::string_view text, rect area, const text_style& style);
@@ -107,7 +108,8 @@ private:
     void add_rounded(rect box, float radius, float thickness, color fill);
     void add_band(std::span<const point> outer, color outer_color, std::span<const point> inner,
                   color inner_color);
-    void add_text_line(std::u32string_view line, point pen, const text_style& style);
+    void add_text_line(std::u32string_view line, point pen, const text_style& style, point pivot,
+                       point stretch);
 
     renderer& target_;
     font_library& fonts_;

@@ -26,9 +26,15 @@ point anchor_in(rect area, const text_style& style) {
     return {area.x + area.w * share_before(style.across), area.y + area.h * share_before(style.down)};
 }
 
+rect stretched(rect box, point pivot, point stretch) {
+    return {box.x + (box.x - pivot.x) * (stretch.x - 1), box.y + (box.y - pivot.y) * (stretch.y - 1),
+            box.w * stretch.x, box.h * stretch.y};
+}
+
 }  // namespace
 
-void painter::add_text_line(std::u32string_view line, point pen, const text_style& style) {
+void painter::add_text_line(std::u32string_view line, point pen, const text_style& style, point pivot,
+                            point stretch) {
     const float size = style.size * view_.scale;
     if (!within_clip({static_cast<float>(view_.clip.x), pen.y - 1.5f * size, 1, 2.5f * size})) return;
 
@@ -57,13 +63,13 @@ void painter::add_text_line(std::u32string_view line, point pen, const text_styl
             return fonts_.rasterise(shape, half_pixels / 2.0f, static_cast<float>(shift) / shifts_per_pixel);
         };
         const auto [place, area] = target_.find_stamp(key, std::cref(rasterise));
-        add_box({left + place.x * enlargement, pen.y + place.y * enlargement, place.w * enlargement,
-                 place.h * enlargement},
-                area, style.ink);
+        const rect box{left + place.x * enlargement, pen.y + place.y * enlargement, place.w * enlargement,
+                       place.h * enlargement};
+        add_box(stretched(box, pivot, stretch), area, style.ink);
     }
 }
 
-void painter::draw_text(std::string_view text, point anchor, const text_style& style) {
+void painter::draw_text(std::string_view text, point anchor, const text_style& style, point stretch) {
     if (!(style.size * view_.scale >= 1)) return;
     const auto lines = split(text, '\n');
     const float above_middle =
@@ -71,7 +77,7 @@ void painter::draw_text(std::string_view text, point anchor, const text_style& s
     float middle = anchor.y + style.line_height() * (0.5f - lines.size() * share_before(style.down));
     for (const std::string_view line : lines) {
         const point pen = on_display({anchor.x, middle + above_middle});
-        add_text_line(decode_utf8(line), {pen.x, std::round(pen.y)}, style);
+        add_text_line(decode_utf8(line), {pen.x, std::round(pen.y)}, style, on_display(anchor), stretch);
         middle += style.line_height();
     }
 }

@@ -1,0 +1,31 @@
+// The pictures of a game's own screens, in the run's space. They lie on whatever colour or picture the game's
+// author chose, so each is light on a dark plate of its own.
+#pragma once
+
+#include "art/look/icons.h"
+
+namespace brackwind {
+
+struct toggle_look {
+    icon on;
+    icon off;
+    std::string_view caption;
+};
+
+void draw_audio_toggle(painter& paint, rect area, const toggle_look& look, bool on, bool held);
+// Five stars that share `area` evenly, of which the first `lit` are filled.
+void draw_rating_stars(painter& paint, rect area, int lit);
+// Says what a tap anywhere does, at the foot of the screen. It fades in and then breathes as `frame` grows.
+void draw_tap_prompt(painter& paint, icon symbol, std::string_view caption, int frame, bool held);
+void draw_run_back_button(painter& paint, rect area);
+
+struct level_tile_look {
+    int number = 0;
+    bool open = false;
+    color face;
+    color ink;
+};
+
+void draw_level_tile(painter& paint, rect area, point label_centre, const level_tile_look& look, bool held);
+
+}  // namespace brackwind
