@@ -1,0 +1,111 @@
+// The screen on which the on-screen buttons of a run are dragged to their places.
+#include <algorithm>
+#include <cmath>
+
+#include "core/project/game_buttons.h"
+#include "core/ui/button.h"
+#include "object_editor/object_screens.h"
+#include "object_editor/view_backdrop.h"
+
+namespace brackwind {
+namespace {
+
+constexpr float grid = 10;
+// Where other screens have theirs, in the run's space.
+constexpr rect back_area{426, 4, 50, 24};
+
+float on_grid(float place, float extent) {
+    return std::clamp(std::floor(place / grid) * grid, grid, extent - grid);
+}
+
+class movable_button;
+
+// Shows the hint and the way back, and knows which button is being dragged. It lies under the buttons, so
+// that none of them is ever out of reach.
+class controller_editor : public screen_object {
+public:
+    controller_editor(brackwind::stage& stage, room caller)
+        : screen_object(stage, "btn_controller_editor_back", back_area, 1), caller_(caller) {}
+
+    void on_back_key() override { stage().enter(caller_); }
+    void on_release() override {
+        if (!dragged) on_back_key();
+    }
+    void on_release_anywhere() override { dragged = nullptr; }
+
+    void draw(painter& paint) const override {
+        const auto space = paint.in_space(design_space);
+        paint.draw_text("CONTROLLER", {480, 260}, theme::title.colored(white.faded(0.8f)).centred());
+        paint.draw_text(has_buttons ? "Drag each button to where you want it in the game."
+                                    : "The buttons that you switch on in the game settings will be shown here.",
+                        {480, 296}, theme::row.colored(white.faded(0.7f)).centred());
+        const float scale = design_space.w / run_space.w;
+        draw_button(paint, {bounds.x * scale, bounds.y * scale, bounds.w * scale, bounds.h * scale},
+                    {.symbol = icon::arrow_left}, {.held = is_pressed()});
+    }
+
+    const movable_button* dragged = nullptr;
+    bool has_buttons = false;
+
+private:
+    room caller_;
+};
+
+class movable_button : public screen_object {
+public:
+    movable_button(brackwind::stage& stage, controller_editor& editor, const game_button& shown,
+                   property_table& settings)
+        : screen_object(stage, "ced" + std::string(shown.key.substr(shown.key.find('_')))),
+          editor_(editor),
+          image_(shown.image),
+          key_(shown.key),
+          settings_(settings) {
+        stand_at_stored_place();
+    }
+
+    void on_hold() override {
+        if (!editor_.dragged) editor_.dragged = this;
+    }
+
+    void on_hold_anywhere() override {
+        if (editor_.dragged != this) return;
+        settings_.set_prop(key_ + "_x", on_grid(pointer().x, run_space.w));
+        settings_.set_prop(key_ + "_y", on_grid(pointer().y, run_space.h));
+        stand_at_stored_place();
+    }
+
+    void draw(painter& paint) const override {
+        // The touch area is outlined, so that a button is found however transparent it is.
+        paint.stroke_round_rect(bounds.inset(0.5f), 4, 1,
+                                editor_.dragged == this ? theme::amber : white.faded(0.16f));
+        draw_game_button(paint, image_, bounds.centre(), settings_.whole("controller_alpha", 100) / 100.0f);
+    }
+
+private:
+    void stand_at_stored_place() {
+        const point centre{static_cast<float>(settings_.whole(key_ + "_x")),
+                           static_cast<float>(settings_.whole(key_ + "_y"))};
+        bounds = rect::around(centre, game_button_size, game_button_size);
+    }
+
+    controller_editor& editor_;
+    game_button_image image_;
+    std::string key_;
+    property_table& settings_;
+};
+
+}  // namespace
+
+void build_controller_editor(stage& stage, app_state& app) {
+    stage.set_space(run_space);
+    add_view_backdrop(stage);
+    auto& editor = stage.add<controller_editor>(app.picker_callback_state.selector_caller_room);
+    property_table& settings = app.project_store.settings->props;
+    for (const game_button& each : game_buttons) {
+        if (settings.number(each.key) == 0) continue;
+        stage.add<movable_button>(editor, each, settings);
+        editor.has_buttons = true;
+    }
+}
+
+}  // namespace brackwind
