@@ -5,6 +5,7 @@
 #include "core/menus/menus.h"
 #include "runtime/build/run_rooms.h"
 #include "song_maker/song_screens.h"
+#include "object_editor/object_screens.h"
 
 namespace brackwind {
 namespace {
@@ -26,19 +27,19 @@ constexpr screen_entry screens[] = {
     {room::room_gameplay, "room_gameplay", build_gameplay},
 
     // Object editor
-    {room::room_object_manager, "room_object_manager", nullptr},
-    {room::room_create_object_type, "room_create_object_type", nullptr},
-    {room::room_object_editor, "room_object_editor", nullptr},
-    {room::room_game_settings, "room_game_settings", nullptr},
-    {room::room_controller_editor, "room_controller_editor", nullptr},
-    {room::room_hud_editor, "room_hud_editor", nullptr},
-    {room::room_sprite_select, "room_sprite_select", nullptr},
-    {room::room_sound_select, "room_sound_select", nullptr},
-    {room::room_font_select, "room_font_select", nullptr},
-    {room::room_color_select, "room_color_select", nullptr},
-    {room::room_song_select, "room_song_select", nullptr},
-    {room::room_model_select, "room_model_select", nullptr},
-    {room::room_image_select, "room_image_select", nullptr},
+    {room::room_object_manager, "room_object_manager", build_object_manager},
+    {room::room_create_object_type, "room_create_object_type", build_create_object},
+    {room::room_object_editor, "room_object_editor", build_object_editor},
+    {room::room_game_settings, "room_game_settings", build_game_settings},
+    {room::room_controller_editor, "room_controller_editor", build_controller_editor},
+    {room::room_hud_editor, "room_hud_editor", build_hud_editor},
+    {room::room_sprite_select, "room_sprite_select", build_sprite_picker},
+    {room::room_sound_select, "room_sound_select", build_sound_picker},
+    {room::room_font_select, "room_font_select", build_font_picker},
+    {room::room_color_select, "room_color_select", build_color_picker},
+    {room::room_song_select, "room_song_select", build_song_picker},
+    {room::room_model_select, "room_model_select", build_model_picker},
+    {room::room_image_select, "room_image_select", build_image_picker},
 
     // Level editor
     {room::room_level_manager, "room_level_manager", nullptr},

@@ -22,9 +22,9 @@ class movable_button;
 
 // Shows the hint and the way back, and knows which button is being dragged. It lies under the buttons, so
 // that none of them is ever out of reach.
-class controller_editor : public screen_object {
+class ced_main : public screen_object {
 public:
-    controller_editor(brackwind::stage& stage, room caller)
+    ced_main(brackwind::stage& stage, room caller)
         : screen_object(stage, "btn_controller_editor_back", back_area, 1), caller_(caller) {}
 
     void on_back_key() override { stage().enter(caller_); }
@@ -53,7 +53,7 @@ private:
 
 class movable_button : public screen_object {
 public:
-    movable_button(brackwind::stage& stage, controller_editor& editor, const game_button& shown,
+    movable_button(brackwind::stage& stage, ced_main& editor, const game_button& shown,
                    property_table& settings)
         : screen_object(stage, "ced" + std::string(shown.key.substr(shown.key.find('_')))),
           editor_(editor),
@@ -88,7 +88,7 @@ private:
         bounds = rect::around(centre, game_button_size, game_button_size);
     }
 
-    controller_editor& editor_;
+    ced_main& editor_;
     game_button_image image_;
     std::string key_;
     property_table& settings_;
@@ -99,7 +99,7 @@ private:
 void build_controller_editor(stage& stage, app_state& app) {
     stage.set_space(run_space);
     add_view_backdrop(stage);
-    auto& editor = stage.add<controller_editor>(app.picker_callback_state.selector_caller_room);
+    auto& editor = stage.add<ced_main>(app.picker_callback_state.selector_caller_room);
     property_table& settings = app.project_store.settings->props;
     for (const game_button& each : game_buttons) {
         if (settings.number(each.key) == 0) continue;

@@ -126,6 +126,11 @@ void build_song_picker(stage& stage, app_state& app) {
     };
     add_cell(nullptr);
     for (const auto& song : store.songs) add_cell(song.get());
+    if (!store.songs.empty()) return;
+    stage.add<picture>("empty_note", [](painter& paint) {
+        paint.draw_text("The songs that you compose under Songs will be offered here.",
+                        {side_panel.x / 2, side_panel.centre().y}, theme::row.colored(theme::grey).centred());
+    });
 }
 
 void build_model_picker(stage& stage, app_state& app) {

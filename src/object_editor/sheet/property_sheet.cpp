@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ui/depths.h"
 #include "core/ui/list_looks.h"
+#include "core/ui/picture.h"
 #include "object_editor/sheet/picker_controls.h"
 #include "object_editor/sheet/value_controls.h"
 
@@ -56,6 +58,11 @@ bool is_shown(const property_record& record, const label_groups& groups) {
     return record.in_sheet && (record.is_label() || groups.is_unfolded(record.label_id));
 }
 
+// A label row has the header's colour, and would run into it as it scrolls under.
+void draw_header_edge(painter& paint) {
+    paint.fill_rect({0, theme::header_height, design_space.w, 3}, theme::ink);
+}
+
 }  // namespace
 
 drag_list& add_property_sheet(stage& stage, app_state& app, std::string name, data_object& edited,
@@ -72,6 +79,7 @@ drag_list& add_property_sheet(stage& stage, app_state& app, std::string name, da
     list.set_lowest_offset(list_height - content_height);
     list.options.memory = &scroll_memory;
     list.scroll_to(scroll_memory);
+    stage.add<picture>("header_edge", draw_header_edge, depth_of::header);
     return list;
 }
 
