@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/menus/menus.h"
+#include "object_editor/object_screens.h"
 #include "runtime/build/run_rooms.h"
 #include "song_maker/song_screens.h"
-#include "object_editor/object_screens.h"
 
 namespace brackwind {
 namespace {

@@ -36,8 +36,9 @@ public:
     void draw(painter& paint) const override {
         const auto space = paint.in_space(design_space);
         paint.draw_text("CONTROLLER", {480, 260}, theme::title.colored(white.faded(0.8f)).centred());
-        paint.draw_text(has_buttons ? "Drag each button to where you want it in the game."
-                                    : "The buttons that you switch on in the game settings will be shown here.",
+        paint.draw_text(has_buttons
+                            ? "Drag each button to where you want it in the game."
+                            : "The buttons that you switch on in the game settings will be shown here.",
                         {480, 296}, theme::row.colored(white.faded(0.7f)).centred());
         const float scale = design_space.w / run_space.w;
         draw_button(paint, {bounds.x * scale, bounds.y * scale, bounds.w * scale, bounds.h * scale},

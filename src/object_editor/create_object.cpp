@@ -14,10 +14,10 @@ namespace {
 using enum object_class;
 
 constexpr object_class fps_classes[] = {
-    class_fps_design,        class_fps_model,          class_fps_enemy,    class_fps_monster,
-    class_fps_weapon,        class_fps_ammo,           class_fps_medkit,   class_fps_key,
-    class_fps_switch,        class_fps_door_0,         class_fps_door_90,  class_fps_destroyable_0,
-    class_fps_destroyable_90, class_fps_levelend,      class_fps_teleport_start, class_fps_teleport_end,
+    class_fps_design,         class_fps_model,    class_fps_enemy,          class_fps_monster,
+    class_fps_weapon,         class_fps_ammo,     class_fps_medkit,         class_fps_key,
+    class_fps_switch,         class_fps_door_0,   class_fps_door_90,        class_fps_destroyable_0,
+    class_fps_destroyable_90, class_fps_levelend, class_fps_teleport_start, class_fps_teleport_end,
     class_fps_collectable,
 };
 
@@ -61,8 +61,9 @@ public:
         paint.fill_rect(bounds, theme::panel);
         paint.draw_label(entry ? entry->object_type : "Choose a type", {24, bounds.y + 14, 712, 32},
                          theme::strong);
-        paint.draw_paragraph(entry ? with_line_breaks(entry->info) : "Drag the list up to reach the last row.",
-                             {24, bounds.y + 48, 712, 56}, theme::row.sized(18));
+        paint.draw_paragraph(
+            entry ? with_line_breaks(entry->info) : "Drag the list up to reach the last row.",
+            {24, bounds.y + 48, 712, 56}, theme::row.sized(18));
     }
 
 private:
@@ -90,7 +91,8 @@ void build_create_object(stage& stage, app_state& app) {
     for (int number = 0; const object_class kind : classes) {
         const rect cell = class_layout.cell(number++);
         const auto painting = [&chosen, kind](painter& paint, rect area, bool held) {
-            draw_class_cell(paint, area, catalogue_entry_of(kind), {held, chosen == kind, area.y >= top_limit});
+            draw_class_cell(paint, area, catalogue_entry_of(kind),
+                            {held, chosen == kind, area.y >= top_limit});
         };
         list.add_entry("btn_create_object", cell, least_top, painting, [&list, &chosen, cell, kind] {
             if (cell.y + list.offset() < top_limit) chosen = kind;

@@ -57,10 +57,11 @@ void build_object_editor(stage& stage, app_state& app) {
                 [&] { ask_to_clone(stage, app.project_store, object); })
         .dimmed_when(is_locked);
     if (!is_player(object)) return;
-    stage.add<header_tab>("hud_editor_button", 480, 200, button_look{"HUD editor", icon::view_dashboard}, [&] {
-        app.picker_callback_state.selector_caller_room = room::room_object_editor;
-        stage.enter(room::room_hud_editor);
-    });
+    stage.add<header_tab>("hud_editor_button", 480, 200, button_look{"HUD editor", icon::view_dashboard},
+                          [&] {
+                              app.picker_callback_state.selector_caller_room = room::room_object_editor;
+                              stage.enter(room::room_hud_editor);
+                          });
 }
 
 }  // namespace brackwind

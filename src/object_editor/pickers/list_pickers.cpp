@@ -31,7 +31,8 @@ drag_list& add_headless_list(stage& stage, app_state& app, const std::string& st
         const float middle = side_panel.centre().x;
         paint.fill_rect(side_panel, theme::panel);
         draw_badge(paint, look.symbol, {middle, 128}, 32, look.accent);
-        paint.draw_text(look.title, {middle, 172}, theme::caption.sized(18).aligned(align::centre, align::start));
+        paint.draw_text(look.title, {middle, 172},
+                        theme::caption.sized(18).aligned(align::centre, align::start));
     };
     stage.add<picture>("side_panel", painting, depth_of::header);
     stage
@@ -61,8 +62,8 @@ drag_list::entry_painting font_cell(const system_font& font, bool selected) {
         draw_choice_card(paint, area, {held, selected});
         paint.draw_label(font.name, {area.x + 16, area.y + 8, area.w - 32, 20},
                          theme::caption.sized(14).colored(selected ? theme::amber : theme::grey));
-        paint.draw_label("the brown fox jumped over the lazy dog", {area.x + 16, area.y + 28, area.w - 32, 52},
-                         {&font.face, game_text_size});
+        paint.draw_label("the brown fox jumped over the lazy dog",
+                         {area.x + 16, area.y + 28, area.w - 32, 52}, {&font.face, game_text_size});
     };
 }
 
@@ -103,8 +104,8 @@ void build_font_picker(stage& stage, app_state& app) {
                                    {icon::format_size, theme::violet, "CHOOSE\nA FONT"});
     for (int row = 0; row < std::ssize(system_fonts); ++row) {
         const system_font& each = system_fonts[row];
-        list.add_entry("font_select_button", font_layout.cell(row), any_top, font_cell(each, &each == &current),
-                       [call, row] { call.pick(row); });
+        list.add_entry("font_select_button", font_layout.cell(row), any_top,
+                       font_cell(each, &each == &current), [call, row] { call.pick(row); });
     }
 }
 
@@ -112,9 +113,9 @@ void build_song_picker(stage& stage, app_state& app) {
     const calling_record call(stage, app);
     const project_store& store = app.project_store;
     const class_song* current = store.find_song(call.value().text());
-    auto& list = add_headless_list(stage, app, "song_select", song_layout, static_cast<int>(store.songs.size()) + 1,
-                                   app.scroll_memory.song_select_last_scroll,
-                                   {icon::music_note, theme::pink, "CHOOSE\nA SONG"});
+    auto& list = add_headless_list(
+        stage, app, "song_select", song_layout, static_cast<int>(store.songs.size()) + 1,
+        app.scroll_memory.song_select_last_scroll, {icon::music_note, theme::pink, "CHOOSE\nA SONG"});
     int cells = 0;
     const auto add_cell = [&](class_song* song) {
         const auto look = song ? named_cell(icon::music_note, theme::pink, song->name, song == current)
