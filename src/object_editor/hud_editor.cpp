@@ -100,6 +100,22 @@ struct element {
     bool is_seen;  // whether it has a tile, or is switched on
 };
 
+// What lies under the buttons.
+void draw_panel(painter& paint, std::string_view status) {
+    constexpr rect plates[] = {
+        {164, 8, 631, 146}, {270, 230, 419, 90}, {435, 140, 90, 262}, {318, 172, 376, 68}};
+    constexpr text_style heading = theme::caption.sized(14).colored(theme::grey).centred();
+    for (const rect plate : plates) paint.fill_round_rect(plate, 1.5f * theme::corner, theme::ink);
+    paint.draw_label(status, {172, 14, 615, 26}, theme::row.sized(18).centred());
+    paint.draw_text("WEAPONS", {271, 142}, heading);
+    paint.draw_text("IMAGES", {589, 142}, heading);
+    for (const step_setting& each : step_settings) {
+        const rect field{each.down.x, each.down.y, each.up.right() - each.down.x, each.down.h};
+        paint.fill_round_rect(field, theme::corner, theme::card);
+        paint.draw_text(each.caption, field.centre() - point{0, 28}, heading);
+    }
+}
+
 // Works on a copy of the layout, which only the centre button writes back. It draws over the panel.
 class hud_edit_main : public screen_object {
 public:
@@ -129,7 +145,7 @@ private:
     void load() {
         layout_ = read_hud_layout(player_, app_.project_store.palette);
         is_loaded_ = true;
-        stage().add<picture>("hud_panel", [this](painter& paint) { draw_panel(paint); });
+        stage().add<picture>("hud_panel", [this](painter& paint) { draw_panel(paint, status()); });
         add_image_selectors("btn_hud_weapon", "Weapon ", layout_.weapons, weapon_selector_lefts);
         add_image_selectors("btn_hud_image", "Image ", layout_.images, image_selector_lefts);
         for (int number = 0; number < hud_text_count; ++number) {
@@ -155,11 +171,12 @@ private:
         }
     }
 
-    // An element that is not seen has a darker button, but can be placed all the same.
+    // An element that is not seen has a dimmed button, but can be placed all the same.
     void add_selector(const char* name, std::string caption, const element& chosen) {
-        const button_look look{.caption = std::move(caption),
-                               .style = chosen.is_seen ? button_style::raised : button_style::bare};
-        stage().add<button>(name, chosen.selector, look, [this, chosen] { selected_ = chosen; });
+        stage()
+            .add<button>(name, chosen.selector, button_look{std::move(caption)},
+                         [this, chosen] { selected_ = chosen; })
+            .dimmed_when([seen = chosen.is_seen] { return !seen; });
     }
 
     void add_pad() {
@@ -214,20 +231,6 @@ private:
         const char* const absence = selected_->is_text ? " (switched off)" : " (no texture)";
         return selected_->title + (selected_->is_seen ? "" : absence) + "   x " + number_text(place.x) +
                "   y " + number_text(place.y) + "   scale " + number_text(place.scale) + "%";
-    }
-
-    void draw_panel(painter& paint) const {
-        constexpr rect plate{164, 8, 631, 143};
-        constexpr text_style heading = theme::caption.sized(14).colored(theme::grey).centred();
-        paint.fill_round_rect(plate, theme::corner, theme::ink.faded(0.85f));
-        paint.draw_label(status(), {plate.x, 14, plate.w, 26}, theme::row.sized(18).centred());
-        paint.draw_text("WEAPONS", {271, 141}, heading);
-        paint.draw_text("IMAGES", {589, 141}, heading);
-        for (const step_setting& each : step_settings) {
-            const rect field{each.down.x, each.down.y, each.up.right() - each.down.x, each.down.h};
-            paint.fill_round_rect(field, theme::corner, theme::ink);
-            paint.draw_text(each.caption, field.centre() - point{0, 28}, heading.colored(white));
-        }
     }
 
     void draw_elements(painter& paint) const {
