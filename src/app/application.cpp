@@ -3,6 +3,7 @@
 #include "app/screens.h"
 #include "art/look/theme.h"
 #include "core/ui/dialog_box.h"
+#include "level_editor/level_screens.h"
 
 namespace brackwind {
 
@@ -14,6 +15,9 @@ application::application(device& services, std::string server_host)
 void application::start() {
     stage_.reset();
     state_ = std::make_unique<app_state>(device_.ids, server_host_);
+    state_->level_build_state.add_edit_camera = [&app = *state_](stage& stage) {
+        add_edit_camera(stage, app);
+    };
     const auto build = [&app = *state_](stage& stage, room id) {
         stage.set_background(theme::ink);
         if (screen_of(id).build) screen_of(id).build(stage, app);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/menus/menus.h"
+#include "level_editor/level_screens.h"
 #include "object_editor/object_screens.h"
 #include "runtime/build/run_rooms.h"
 #include "song_maker/song_screens.h"
@@ -42,11 +43,11 @@ constexpr screen_entry screens[] = {
     {room::room_image_select, "room_image_select", build_image_picker},
 
     // Level editor
-    {room::room_level_manager, "room_level_manager", nullptr},
-    {room::room_level_properties, "room_level_properties", nullptr},
-    {room::room_level_editor, "room_level_editor", nullptr},
-    {room::room_led_object_select, "room_led_object_select", nullptr},
-    {room::room_led_texture_select, "room_led_texture_select", nullptr},
+    {room::room_level_manager, "room_level_manager", build_level_manager},
+    {room::room_level_properties, "room_level_properties", build_level_properties},
+    {room::room_level_editor, "room_level_editor", build_level_editor},
+    {room::room_led_object_select, "room_led_object_select", build_object_palette},
+    {room::room_led_texture_select, "room_led_texture_select", build_level_texture_picker},
 
     // Sprite editor
     {room::room_sprite_manager, "room_sprite_manager", nullptr},

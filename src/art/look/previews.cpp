@@ -9,7 +9,7 @@
 namespace brackwind {
 namespace {
 
-enum class shape { token, floor, wall, door, cracked_wall, cube, column, box };
+enum class shape { token, cartridges, floor, wall, door, cracked_wall, cube, column, box };
 
 struct preview_look {
     shape form;
@@ -23,11 +23,12 @@ constexpr color stone = color::hex(0xd8dce8);
 constexpr color slate = color::hex(0x3a4c60);
 constexpr color timber = color::hex(0xc89860);
 constexpr float wall_thickness = 4;
+constexpr float token_radius = 11;
 constexpr point along_x{16, 0};
 constexpr point along_y{0, 16};
 
 constexpr preview_look token(icon symbol, color fill) {
-    return {shape::token, fill, 11, {}, symbol};
+    return {shape::token, fill, token_radius, {}, symbol};
 }
 
 // In the order of `preview`.
@@ -35,7 +36,7 @@ constexpr preview_look looks[] = {
     token(icon::account, theme::green),
     token(icon::pine_tree, color::hex(0xa4c85a)),
     token(icon::sword, color::hex(0xffa040)),
-    token(icon::barcode, color::hex(0xe0c890)),
+    {shape::cartridges, color::hex(0xe0c890), token_radius},
     token(icon::heart, theme::pink),
     token(icon::key_variant, theme::amber),
     token(icon::diamond, theme::teal),
@@ -75,10 +76,20 @@ void draw_bar(painter& paint, point reach, float from, float to, float thickness
     paint.draw_line(reach * from, reach * to, thickness, fill);
 }
 
+// Upright: the bullet, the case and its rim.
+void draw_cartridge(painter& paint, float x) {
+    const point bullet[] = {
+        {x - 1.5f, -2.5f}, {x - 1.2f, -4.8f}, {x, -7}, {x + 1.2f, -4.8f}, {x + 1.5f, -2.5f}};
+    paint.fill_polygon(bullet, theme::ink);
+    paint.fill_rect({x - 1.5f, -2, 3, 6.5f}, theme::ink);
+    paint.fill_rect({x - 1.5f, 5, 3, 1}, theme::ink);
+}
+
 void draw_selection(painter& paint, const preview_look& look) {
     const float reach = look.half_size + 2;
     switch (look.form) {
     case shape::token:
+    case shape::cartridges:
     case shape::column: return paint.stroke_circle({}, reach + 0.5f, 1.5f, theme::amber);
     case shape::floor: return paint.stroke_rect(rect::around({}, 32, 32), 1.5f, theme::amber);
     case shape::cube:
@@ -96,6 +107,10 @@ void draw_shape(painter& paint, const preview_look& look) {
     case shape::token:
         paint.fill_circle({}, look.half_size, look.fill);
         return draw_icon(paint, look.symbol, {}, 14, theme::ink);
+    case shape::cartridges:
+        paint.fill_circle({}, look.half_size, look.fill);
+        for (const float x : {-4.5f, 0.0f, 4.5f}) draw_cartridge(paint, x);
+        return;
     case shape::floor: return paint.fill_rect(square.inset(0.5f), look.fill);
     case shape::wall: return draw_bar(paint, look.reach, -0.98f, 0.98f, wall_thickness, look.fill);
     case shape::door:
@@ -134,7 +149,7 @@ bool preview_holds(preview picture, point offset) {
     constexpr float least_reach = 7;
     const preview_look& look = look_of(picture);
     const float reach = std::max(look.half_size, least_reach);
-    if (look.form == shape::token || look.form == shape::column)
+    if (look.form == shape::token || look.form == shape::cartridges || look.form == shape::column)
         return std::hypot(offset.x, offset.y) <= reach;
     if (look.half_size > 0) return rect::around({}, 2 * reach, 2 * reach).contains(offset);
 

@@ -1,0 +1,168 @@
+#include "level_editor/level_plan.h"
+
+#include <algorithm>
+
+#include "platform/graphics/painter.h"
+#include "runtime/build/geometry.h"
+
+namespace brackwind {
+namespace {
+
+// The frame of the placing, and three more.
+constexpr int frames_before_set_up = 4;
+constexpr int long_press_frames = 30;
+constexpr float preview_scale = 2;
+constexpr float preview_reach = 20 * preview_scale;  // with its selected look
+constexpr float other_layer_alpha = 0.3f;
+constexpr int darkest_pulse = 160;
+constexpr int lightest_pulse = 230;
+
+point place_of(const class_instance& placed) {
+    return {level_units(placed.x), level_units(placed.y)};
+}
+
+}  // namespace
+
+level_plan::level_plan(class_level& level, const app_state& app)
+    : level_(level), app_(app), shown_(level.instances.size()) {
+    for (std::size_t position = 0; position < shown_.size(); ++position) {
+        level_.instances[position].selected = false;
+        set_up(position);
+    }
+    sort_by_depth();
+}
+
+void level_plan::set_up(std::size_t position) {
+    class_instance& placed = level_.instances[position];
+    if (!placed.object) return;
+    shown_[position].outline = footprint_of(*placed.object, app_.project_store);
+    if (!placed.object->entry().keeps_layer()) placed.z = 0;
+}
+
+// Of equal depths, the later in the list is drawn on top.
+void level_plan::sort_by_depth() {
+    std::vector<int> heights(shown_.size());
+    drawing_order_.clear();
+    for (std::size_t position = 0; position < shown_.size(); ++position) {
+        const class_instance& placed = level_.instances[position];
+        if (!placed.object) continue;
+        heights[position] = placed.object->entry().dep + placed.z;
+        drawing_order_.push_back(position);
+    }
+    std::ranges::stable_sort(drawing_order_, {}, [&](std::size_t position) { return heights[position]; });
+}
+
+bool level_plan::led_player_placed() const {
+    return std::ranges::any_of(level_.instances, [](const class_instance& placed) {
+        return placed.object && placed.object->kind == object_class::class_fps_player;
+    });
+}
+
+bool level_plan::reaches(const class_instance& placed, point place) const {
+    return placed.z == app_.level_editor_state.led_height &&
+           preview_holds(placed.object->entry().preview_sprite,
+                         (place - place_of(placed)) * (1 / preview_scale));
+}
+
+class_instance* level_plan::get_led_top_instance(point place) const {
+    const auto found =
+        std::find_if(drawing_order_.rbegin(), drawing_order_.rend(),
+                     [&](std::size_t position) { return reaches(level_.instances[position], place); });
+    return found == drawing_order_.rend() ? nullptr : &level_.instances[*found];
+}
+
+void level_plan::place(point at) {
+    led_grabbed_ = level_.instances.size();
+    level_.instances.push_back({.object = app_.editor_selection.current_object,
+                                .sprite = app_.editor_selection.current_sprite,
+                                .x = at.x,
+                                .y = at.y,
+                                .z = app_.level_editor_state.led_height});
+    shown_.resize(level_.instances.size());
+    shown_.back().frames_to_set_up = frames_before_set_up;
+    sort_by_depth();
+}
+
+void level_plan::hold(point place) {
+    std::optional<std::size_t> topmost;
+    for (const std::size_t position : drawing_order_) {
+        class_instance& placed = level_.instances[position];
+        if (!reaches(placed, place) || ++shown_[position].hold_counter <= long_press_frames) continue;
+        placed.selected = false;
+        topmost = position;
+    }
+    if (!led_grabbed_) led_grabbed_ = topmost;
+}
+
+void level_plan::carry_to(point place) {
+    if (!led_grabbed_) return;
+    level_.instances[*led_grabbed_].x = place.x;
+    level_.instances[*led_grabbed_].y = place.y;
+}
+
+// Every count ends here: one that went on in the next press would pick its instance up at a mere tap.
+void level_plan::release() {
+    led_grabbed_.reset();
+    for (shown_instance& each : shown_) each.hold_counter = 0;
+}
+
+void level_plan::delete_selected() {
+    release();
+    std::size_t kept = 0;
+    for (std::size_t position = 0; position < shown_.size(); ++position) {
+        const class_instance& placed = level_.instances[position];
+        if (placed.selected && placed.z == app_.level_editor_state.led_height) continue;
+        level_.instances[kept] = placed;
+        shown_[kept++] = shown_[position];
+    }
+    level_.instances.resize(kept);
+    shown_.resize(kept);
+    sort_by_depth();
+}
+
+void level_plan::advance() {
+    pulse();
+    for (std::size_t position = 0; position < shown_.size(); ++position) {
+        int& frames = shown_[position].frames_to_set_up;
+        if (frames == 0 || --frames > 0) continue;
+        set_up(position);
+        sort_by_depth();
+    }
+}
+
+void level_plan::settle() {
+    for (int frame = 0; frame < frames_before_set_up; ++frame) advance();
+}
+
+void level_plan::pulse() {
+    led_selected_color_rgb_ += led_selected_color_dir_;
+    if (led_selected_color_rgb_ <= darkest_pulse || led_selected_color_rgb_ >= lightest_pulse)
+        led_selected_color_dir_ = -led_selected_color_dir_;
+}
+
+void level_plan::draw(painter& paint, rect window) const {
+    const level_editor_state& editor = app_.level_editor_state;
+    const object_record* const current_object = app_.editor_selection.current_object.get();
+    const color pulsing =
+        color::rgb(led_selected_color_rgb_, led_selected_color_rgb_, led_selected_color_rgb_);
+    const rect in_sight = window.inset(-preview_reach);
+
+    for (const std::size_t position : drawing_order_) {
+        const class_instance& placed = level_.instances[position];
+        const point centre = place_of(placed);
+        const float alpha = placed.z == editor.led_height ? 1 : other_layer_alpha;
+        if (in_sight.contains(centre)) {
+            const color base_color = placed.object.get() == current_object ? pulsing : white;
+            const auto tinted = paint.tinted(base_color.faded(alpha));
+            draw_preview(paint, placed.object->entry().preview_sprite, centre, preview_scale,
+                         placed.selected);
+        }
+        // Over the preview, which would hide a small one.
+        if (const auto& outline = shown_[position].outline; outline && editor.led_draw_size) {
+            const auto faded = paint.faded(alpha);
+            draw_footprint(paint, *outline, centre);
+        }
+    }
+}
+
+}  // namespace brackwind

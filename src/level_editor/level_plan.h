@@ -1,0 +1,64 @@
+// A level seen from above while the 2D editor has it open: how its placed instances look, which of them a
+// finger reaches, and which one it carries. Places are in editor pixels.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/state/app_state.h"
+#include "level_editor/footprint.h"
+
+namespace brackwind {
+
+class level_plan {
+public:
+    // Nothing is selected at first. Instances are added and removed only through the plan while it lives.
+    level_plan(class_level& level, const app_state& app);
+
+    class_level& level() const { return level_; }
+    bool led_player_placed() const;
+    // The instance of the current layer that is drawn on top at `place`.
+    class_instance* get_led_top_instance(point place) const;
+
+    // A new instance of the current object type, with the current tile, on the current layer. It is carried.
+    void place(point at);
+    // One more frame of a finger on `place`. A long press picks up what lies there.
+    void hold(point place);
+    bool is_carrying() const { return led_grabbed_.has_value(); }
+    void carry_to(point place);
+    void release();
+    // Only those of the current layer.
+    void delete_selected();
+
+    // Once a frame, after the touches.
+    void advance();
+    // Brings forward the set-ups that are still due, so that the level can be saved.
+    void settle();
+
+    // All that shows in `window`.
+    void draw(painter& paint, rect window) const;
+
+private:
+    // What the editor knows of the instance at the same position of the level's list.
+    struct shown_instance {
+        int frames_to_set_up = 0;
+        int hold_counter = 0;
+        std::optional<footprint> outline;
+    };
+
+    void set_up(std::size_t position);
+    void sort_by_depth();
+    bool reaches(const class_instance& placed, point place) const;
+    void pulse();
+
+    class_level& level_;
+    const app_state& app_;
+    std::vector<shown_instance> shown_;
+    std::vector<std::size_t> drawing_order_;  // leaves out the instances that have no object type
+    std::optional<std::size_t> led_grabbed_;
+    // The grey that tints the instances of the current object type.
+    int led_selected_color_rgb_ = 200;
+    int led_selected_color_dir_ = -5;
+};
+
+}  // namespace brackwind

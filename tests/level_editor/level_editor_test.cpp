@@ -1,0 +1,223 @@
+#include "level_editor/level_editor.h"
+
+#include "level_editor/editor_app.h"
+
+namespace brackwind {
+namespace {
+
+using enum object_class;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class level_editor_test : public testing::Test {
+protected:
+    level_editor_test() { app.edit_new_level(); }
+
+    point view() const {
+        return dynamic_cast<const level_editor&>(*app.objects("level_editor").at(0)).view();
+    }
+    point delete_button() const { return app.bounds_of("led_tool_delete").centre(); }
+
+    scratch_folder folder;
+    editor_app app{folder};
+};
+
+TEST_F(level_editor_test, no_control_lies_inside_the_edit_area) {
+    for (const screen_object* object : app.objects())
+        EXPECT_EQ(object->bounds.overlaps(edit_area), object->name == "level_editor") << object->name;
+}
+
+TEST_F(level_editor_test, places_one_instance_a_press_where_the_finger_was_last_inside) {
+    app.tap("led_tool_draw");
+    app.tap({200, 200});
+    EXPECT_THAT(app.instances(), IsEmpty()) << "no type is chosen";
+
+    app.state().editor_selection.current_sprite = 7;
+    app.place(class_fps_wall_0, {{173, 95}, {50, 200}, {760, 200}, {200, 590}});
+    app.tap("btn_snap_to_grid");
+    app.tap({173, 95});
+    app.drag({900, 500}, {700, 500}, 20);
+    app.drag({100, 300}, {100, 700}, 4);
+
+    ASSERT_EQ(app.instances().size(), 4);
+    EXPECT_EQ(app.place_of(0), (point{160, 80}));
+    EXPECT_EQ(app.place_of(1), (point{173, 95}));
+    EXPECT_EQ(app.place_of(2), (point{700, 500}));
+    EXPECT_EQ(app.place_of(3), (point{100, 500}));
+    EXPECT_EQ(app.instances()[0].sprite, 7);
+}
+
+TEST_F(level_editor_test, an_actor_sinks_to_the_ground_layer_three_frames_after_it_is_placed) {
+    app.tap({158, 25});
+    EXPECT_EQ(app.state().level_editor_state.led_height, 0) << "between two layer buttons";
+    app.tap(middle_layer);
+    app.place(class_fps_floor, {{200, 200}});
+    app.choose(class_fps_enemy);
+    app.tap({300, 200});
+    EXPECT_EQ(app.instances()[1].z, 32);
+    app.wait(1);
+    EXPECT_EQ(app.instances()[1].z, 0);
+    EXPECT_EQ(app.instances()[0].z, 32);
+
+    app.down({400, 200});
+    app.wait(1);
+    app.back();
+    EXPECT_EQ(app.instances()[2].z, 0) << "the editor was left before its time";
+}
+
+TEST_F(level_editor_test, a_level_holds_one_player_and_is_tested_only_with_one) {
+    app.tap("btn_led_test");
+    EXPECT_THAT(app.toasts(), ElementsAre("Please place a player."));
+
+    app.place(class_fps_player, {{192, 192}, {320, 192}});
+    ASSERT_EQ(app.instances().size(), 1);
+    app.tap("led_tool_select");
+    app.tap({192, 192});
+    app.hold(delete_button(), 60);
+    app.place(class_fps_player, {{320, 192}});
+    EXPECT_EQ(app.place_of(0), (point{320, 192}));
+
+    game_run_state& game = app.state().game_run_state;
+    game.game_health = game.game_score = 5;
+    app.tap("btn_led_test");
+    EXPECT_EQ(app.screen(), "room_gameplay");
+    EXPECT_EQ(game.game_health, 100);
+    EXPECT_EQ(game.game_score, 0);
+    for (const weapon_slot& slot : game.weapons)
+        EXPECT_THAT((std::array{slot.enabled, slot.ammo, slot.ammo_loaded}), ElementsAre(1, 25, 25));
+}
+
+TEST_F(level_editor_test, a_tap_toggles_what_is_drawn_on_top_on_the_current_layer) {
+    app.place(class_fps_wall_0, {{192, 192}, {192, 192}});
+    app.place(class_fps_floor, {{192, 192}});
+    app.tap("led_tool_select");
+    app.tap({192, 192});
+    EXPECT_THAT(app.selected(), ElementsAre(1));
+    app.tap({192, 215});
+    app.tap({192, 192});
+    EXPECT_THAT(app.selected(), ElementsAre(2));
+    app.tap(middle_layer);
+    app.tap({192, 192});
+    EXPECT_THAT(app.selected(), ElementsAre(2));
+}
+
+TEST_F(level_editor_test, a_long_press_picks_up_the_top_instance_and_leaves_no_count_behind) {
+    app.place(class_fps_wall_0, {{192, 192}});
+    app.place(class_fps_floor, {{192, 192}});
+    app.tap("led_tool_select");
+    app.down({210, 195});
+    app.wait(30);
+    EXPECT_THAT(app.selected(), ElementsAre(0));
+    EXPECT_EQ(app.place_of(0), (point{192, 192}));
+    app.wait(1);
+    EXPECT_THAT(app.selected(), IsEmpty());
+    EXPECT_EQ(app.place_of(0), (point{208, 192}));
+    app.move({400, 300});
+    app.wait(1);
+    app.up();
+    app.wait(1);
+    EXPECT_EQ(app.place_of(0), (point{400, 288}));
+
+    app.place(class_fps_cube_mini, {{208, 208}});
+    app.tap("led_tool_select");
+    app.hold({208, 208}, 31);
+    app.drag({208, 208}, {400, 400}, 4);
+    EXPECT_EQ(app.place_of(1), (point{192, 192}));
+    EXPECT_EQ(app.place_of(2), (point{208, 208}));
+}
+
+TEST_F(level_editor_test, delete_takes_the_current_layer_and_the_arrows_nudge_every_layer) {
+    app.place(class_fps_floor, {{128, 128}, {256, 128}});
+    app.tap(middle_layer);
+    app.tap({384, 128});
+    app.tap("led_tool_reposition");
+    app.tap({384, 128});
+    app.tap(ground_layer);
+    app.tap({128, 128});
+    app.tap("led_right_arrow");
+    app.tap("led_up_arrow");
+    EXPECT_EQ(app.place_of(0), (point{136, 120}));
+    EXPECT_EQ(app.place_of(1), (point{256, 128}));
+    EXPECT_EQ(app.place_of(2), (point{392, 120}));
+    EXPECT_EQ(view(), point{});
+
+    app.hold(delete_button(), 59);
+    app.hold(delete_button(), 59);
+    EXPECT_EQ(app.instances().size(), 3);
+    app.hold(delete_button(), 60);
+    ASSERT_EQ(app.instances().size(), 2);
+    EXPECT_EQ(app.place_of(0), (point{256, 128}));
+    EXPECT_THAT(app.selected(), ElementsAre(1));
+}
+
+TEST_F(level_editor_test, the_view_stays_in_bounds_and_is_kept_only_across_a_picker) {
+    app.tap("led_left_arrow");
+    app.tap("led_up_arrow");
+    EXPECT_EQ(view(), point{});
+    for (int tap = 0; tap < 40; ++tap) {
+        app.tap("led_right_arrow");
+        app.tap("led_down_arrow");
+    }
+    app.place(class_fps_floor, {{64, 64}});
+    EXPECT_EQ(view(), (point{2112, 1280}));
+    EXPECT_EQ(app.place_of(0), (point{2176, 1344}));
+
+    app.back();
+    app.tap("btn_level_properties_edit_level");
+    EXPECT_EQ(view(), point{});
+}
+
+TEST_F(level_editor_test, the_magnifier_keeps_clear_of_the_finger) {
+    app.place(class_fps_floor, {});
+    const struct {
+        point finger;
+        int frame_x;
+    } steps[] = {{{100, 100}, 700}, {{700, 400}, 700}, {{560, 100}, 700},
+                 {{561, 399}, 100}, {{400, 100}, 100}, {{399, 100}, 700}};
+    for (const auto& step : steps) {
+        app.down(step.finger);
+        app.wait(1);
+        EXPECT_EQ(app.shot().at(step.frame_x, 302), white) << step.finger.x << ", " << step.finger.y;
+    }
+}
+
+TEST_F(level_editor_test, some_types_bring_their_tile_from_the_palette) {
+    app.type_of(class_fps_enemy).props.set_prop("main_sprite", 12);
+    app.type_of(class_fps_monster).props.set_prop("main_sprite", 13);
+    app.type_of(class_fps_weapon).props.set_prop("main_sprite", no_tile);
+    const std::pair<object_class, int> cases[] = {
+        {class_fps_enemy, 12}, {class_fps_monster, 12}, {class_fps_weapon, no_tile}};
+    for (const auto& [kind, tile] : cases) {
+        app.choose(kind);
+        EXPECT_EQ(app.state().editor_selection.current_sprite, tile);
+    }
+}
+
+TEST_F(level_editor_test, footprints_follow_the_types_properties) {
+    const auto half_size = [&](const object_record& object) {
+        const auto outline = footprint_of(object, app.store());
+        return outline ? outline->half_size : point{};
+    };
+    object_record& design = app.type_of(class_fps_design);
+    design.props.set_prop("lock_direction", 0);
+    EXPECT_EQ(half_size(design), point{});
+    design.props.set_prop("lock_direction", 1);
+    design.props.set_prop("model_direction", 1);
+    design.props.set_prop("model_size", 3);
+    EXPECT_EQ(half_size(design), (point{2, 64}));
+
+    EXPECT_EQ(half_size(app.type_of(class_fps_enemy)), (point{32, 32}));
+    object_record& medkit = app.type_of(class_fps_medkit);
+    medkit.props.set_prop("model_size", 99);
+    EXPECT_EQ(half_size(medkit), (point{256, 256}));
+
+    object_record& statue = app.type_of(class_fps_model);
+    EXPECT_EQ(half_size(statue), point{});
+    class_model& model = append(app.store().models, app.store().make_model());
+    model.cw = 10;
+    statue.props.set_prop("model", model.UID.text());
+    EXPECT_EQ(half_size(statue), (point{10, 32}));
+}
+
+}  // namespace
+}  // namespace brackwind
