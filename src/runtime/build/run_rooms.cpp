@@ -6,6 +6,7 @@
 #include "runtime/build/level_run.h"
 #include "runtime/build/sky.h"
 #include "runtime/screens/level_music.h"
+#include "runtime/screens/run_screens.h"
 
 namespace brackwind {
 namespace {
@@ -35,11 +36,12 @@ void reset_game_state(game_run_state& game, const class_level& level) {
 }
 
 void create_level(stage& stage, app_state& app, const class_level& level) {
-    if (level.name == "LEVEL SELECTOR") return;
+    if (level.name == "LEVEL SELECTOR") return add_level_selector(stage, app);
 
     level_build_state& built = app.level_build_state;
     set_light(built, level.props);
     reset_game_state(app.game_run_state, level);
+    add_game_controller(stage, app);
 
     const auto scope =
         app.level_editor_state.led_static ? build_scope::static_segments : build_scope::everything;
@@ -51,6 +53,7 @@ void create_level(stage& stage, app_state& app, const class_level& level) {
 
     if (app.game_run_state.game_mode == game_mode::create && built.add_edit_camera)
         built.add_edit_camera(stage);
+    add_system_screen(stage, app, level);
     start_level_music(stage, app, level);
 }
 
@@ -63,6 +66,7 @@ void build_gameplay_init(stage& stage, app_state& app) {
 
 void build_gameplay(stage& stage, app_state& app) {
     stage.set_space(run_space);
+    add_level_back_button(stage, app);
     if (const auto& level = app.game_run_state.current_game_level) create_level(stage, app, *level);
 }
 
