@@ -12,36 +12,48 @@ constexpr float resting_opacity = 0.5f;
 constexpr float plate_corner = 6;
 constexpr text_style plate_caption = theme::caption.sized(8).centred();
 
-void draw_plate(painter& paint, rect area, float corner, bool held = false) {
-    paint.fill_round_rect(area, corner, theme::pressed(theme::ink, held));
-    paint.stroke_round_rect(area, corner, 0.75f, white.faded(0.3f));
+struct plate_colors {
+    color face = theme::ink;
+    color mark = white;
+};
+
+plate_colors colors_on(color ground) {
+    const bool light = 0.3f * ground.r + 0.59f * ground.g + 0.11f * ground.b > 150;
+    return light ? plate_colors{white, black} : plate_colors{};
+}
+
+void draw_plate(painter& paint, rect area, float corner, plate_colors colors = {}) {
+    paint.fill_round_rect(area, corner, colors.face);
+    paint.stroke_round_rect(area, corner, 0.75f, colors.mark.faded(0.3f));
 }
 
 // A control of the title screen's top band: a plate with room for symbols over a caption.
 // Gives the height at which the symbols stand.
-float draw_band_plate(painter& paint, rect area, std::string_view caption, bool held) {
+float draw_band_plate(painter& paint, rect area, std::string_view caption, plate_colors colors) {
     const rect plate = area.inset(3);
-    draw_plate(paint, plate, plate_corner, held);
-    paint.draw_text(caption, {plate.centre().x, plate.bottom() - 8.5f}, plate_caption);
+    draw_plate(paint, plate, plate_corner, colors);
+    paint.draw_text(caption, {plate.centre().x, plate.bottom() - 8.5f}, plate_caption.colored(colors.mark));
     return plate.y + 16.5f;
 }
 
 }  // namespace
 
-void draw_audio_toggle(painter& paint, rect area, const toggle_look& look, bool on, bool held) {
+void draw_audio_toggle(painter& paint, rect area, color ground, const toggle_look& look, bool on, bool held) {
     const auto faded = paint.faded(held ? 1 : resting_opacity);
-    const point centre{area.centre().x, draw_band_plate(paint, area, look.caption, held)};
-    draw_icon(paint, on ? look.on : look.off, centre, 24, on ? white : theme::red);
+    const plate_colors colors = colors_on(ground);
+    const point centre{area.centre().x, draw_band_plate(paint, area, look.caption, colors)};
+    draw_icon(paint, on ? look.on : look.off, centre, 24, on ? colors.mark : theme::red);
 }
 
-void draw_rating_stars(painter& paint, rect area, int lit) {
+void draw_rating_stars(painter& paint, rect area, color ground, int lit) {
     constexpr int star_count = 5;
     const auto faded = paint.faded(lit > 0 ? 1 : resting_opacity);
-    const float y = draw_band_plate(paint, area, "RATE THIS GAME", false);
+    const plate_colors colors = lit > 0 ? plate_colors{} : colors_on(ground);
+    const float y = draw_band_plate(paint, area, "RATE THIS GAME", colors);
     for (int star = 0; star < star_count; ++star) {
         const point centre{area.x + area.w * (star + 0.5f) / star_count, y};
         draw_icon(paint, star < lit ? icon::star : icon::star_outline, centre, 28,
-                  star < lit ? theme::amber : white);
+                  star < lit ? theme::amber : colors.mark);
     }
 }
 
@@ -56,7 +68,7 @@ void draw_tap_prompt(painter& paint, icon symbol, std::string_view caption, int 
     const rect plate =
         rect::around(centre, 2 * padding + symbol_size + 6 + paint.text_width(caption, style), 28);
     const float breath = 0.5f - 0.5f * std::cos(frame * 0.06f);
-    draw_plate(paint, plate, plate.h / 2, held);
+    draw_plate(paint, plate, plate.h / 2, {theme::pressed(theme::ink, held)});
     paint.stroke_round_rect(plate, plate.h / 2, 1, theme::amber.faded(held ? 1 : breath));
     draw_icon(paint, symbol, {plate.x + padding - 2 + symbol_size / 2, centre.y}, symbol_size, theme::amber);
     paint.draw_text(caption, {plate.x + padding + symbol_size + 4, centre.y}, style);
@@ -73,12 +85,13 @@ void draw_level_tile(painter& paint, rect area, point label_centre, const level_
     const float corner = std::min(plate_corner, area.h / 4);
     const float spine_width = 2 * (label_centre.x - area.centre().x);
     const color face = theme::pressed(look.face, held && look.open);
+    const color edge = face.mixed(look.ink, 0.32f);
     paint.fill_round_rect(area, corner, face);
     {
         const auto spine = paint.clipped({area.x, area.y, spine_width, area.h});
-        paint.fill_round_rect(area, corner, face.mixed(look.ink, look.open ? 0.35f : 0.14f));
+        paint.fill_round_rect(area, corner, edge);
     }
-    paint.stroke_round_rect(area, corner, 0.75f, face.mixed(look.ink, look.open ? 0.35f : 0.14f));
+    paint.stroke_round_rect(area, corner, 0.75f, edge);
 
     const float size = std::min(area.h * 0.42f, 48.0f);
     paint.draw_text(std::to_string(look.number), label_centre,

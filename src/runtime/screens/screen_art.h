@@ -1,5 +1,5 @@
 // The pictures of a game's own screens, in the run's space. They lie on whatever colour or picture the game's
-// author chose, so each is light on a dark plate of its own.
+// author chose, so each has a plate of its own.
 #pragma once
 
 #include "art/look/icons.h"
@@ -12,9 +12,10 @@ struct toggle_look {
     std::string_view caption;
 };
 
-void draw_audio_toggle(painter& paint, rect area, const toggle_look& look, bool on, bool held);
+// The top band is half transparent, so it takes its colours from the `ground` on which it lies.
+void draw_audio_toggle(painter& paint, rect area, color ground, const toggle_look& look, bool on, bool held);
 // Five stars that share `area` evenly, of which the first `lit` are filled.
-void draw_rating_stars(painter& paint, rect area, int lit);
+void draw_rating_stars(painter& paint, rect area, color ground, int lit);
 // Says what a tap anywhere does, at the foot of the screen. It fades in and then breathes as `frame` grows.
 void draw_tap_prompt(painter& paint, icon symbol, std::string_view caption, int frame, bool held);
 void draw_run_back_button(painter& paint, rect area);

@@ -62,9 +62,10 @@ private:
 
 class game_audio_buttons : public screen_object {
 public:
-    game_audio_buttons(brackwind::stage& stage, game_run_state& game)
+    game_audio_buttons(brackwind::stage& stage, game_run_state& game, color ground)
         : screen_object(stage, "game_audio_buttons", row.touch_area(), depth_of::system_control),
-          game_(game) {}
+          game_(game),
+          ground_(ground) {}
 
     void on_press() override {
         bool& flipped = game_.*toggles[row.cell_at(pointer())].value;
@@ -73,8 +74,8 @@ public:
 
     void draw_overlay(painter& paint) const override {
         for (int number = 0; number < row.count; ++number) {
-            draw_audio_toggle(paint, row.cell(number), toggles[number].look, game_.*toggles[number].value,
-                              is_pressed() && row.cell_at(pointer()) == number);
+            draw_audio_toggle(paint, row.cell(number), ground_, toggles[number].look,
+                              game_.*toggles[number].value, is_pressed() && row.cell_at(pointer()) == number);
         }
     }
 
@@ -90,12 +91,15 @@ private:
     };
 
     game_run_state& game_;
+    color ground_;
 };
 
 class game_rate_buttons : public screen_object {
 public:
-    game_rate_buttons(brackwind::stage& stage, const app_state& app)
-        : screen_object(stage, "game_rate_buttons", row.touch_area(), depth_of::system_control), app_(app) {}
+    game_rate_buttons(brackwind::stage& stage, const app_state& app, color ground)
+        : screen_object(stage, "game_rate_buttons", row.touch_area(), depth_of::system_control),
+          app_(app),
+          ground_(ground) {}
 
     void on_release() override {
         given_ = stars_under_pointer();
@@ -105,7 +109,7 @@ public:
     }
 
     void draw_overlay(painter& paint) const override {
-        draw_rating_stars(paint, row.picture(), is_pressed() ? stars_under_pointer() : given_);
+        draw_rating_stars(paint, row.picture(), ground_, is_pressed() ? stars_under_pointer() : given_);
     }
 
 private:
@@ -114,6 +118,7 @@ private:
     int stars_under_pointer() const { return row.cell_at(pointer()) + 1; }
 
     const app_state& app_;
+    color ground_;
     int given_ = 0;
 };
 
@@ -125,12 +130,12 @@ void add_start_button(stage& stage, app_state& app) {
                              [&] { start_game(stage, app); });
 }
 
-void add_audio_buttons(stage& stage, game_run_state& game) {
-    stage.add<game_audio_buttons>(game);
+void add_audio_buttons(stage& stage, game_run_state& game, color ground) {
+    stage.add<game_audio_buttons>(game, ground);
 }
 
-void add_rate_buttons(stage& stage, const app_state& app) {
-    stage.add<game_rate_buttons>(app);
+void add_rate_buttons(stage& stage, const app_state& app, color ground) {
+    stage.add<game_rate_buttons>(app, ground);
 }
 
 void add_home_button(stage& stage, app_state& app) {

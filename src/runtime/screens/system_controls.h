@@ -8,10 +8,10 @@ namespace brackwind {
 
 // All of the title screen below its top band starts the game.
 void add_start_button(stage& stage, app_state& app);
-// The sound and music toggles, at the left of the top band.
-void add_audio_buttons(stage& stage, game_run_state& game);
+// The sound and music toggles, at the left of the top band. `ground` is the screen's background colour.
+void add_audio_buttons(stage& stage, game_run_state& game, color ground);
 // The five stars at its right, with which the player of an installed game rates it.
-void add_rate_buttons(stage& stage, const app_state& app);
+void add_rate_buttons(stage& stage, const app_state& app, color ground);
 // After a second, a tap anywhere leads to the title screen.
 void add_home_button(stage& stage, app_state& app);
 

@@ -16,6 +16,10 @@ constexpr float widest_text = 440;
 // vast.
 constexpr int most_picture_pixels = 2048 * 2048;
 
+color background_of(const project_store& store, const std::string& stem) {
+    return store.palette[store.settings_props().whole(stem + "background_color", black_entry)];
+}
+
 // A picture of another size is not fitted: it starts at the top left corner all the same.
 texture load_screen_picture(const path& folder, std::string_view stored_name) {
     const auto name = plain_file_name::from(stored_name);
@@ -31,7 +35,7 @@ public:
     system_fullscreen_image(brackwind::stage& stage, const project_store& store, const std::string& stem,
                             std::string_view default_text)
         : screen_object(stage, "system_fullscreen_image", {}, depth_of::system_image),
-          background_(store.palette[store.settings_props().whole(stem + "background_color", black_entry)]) {
+          background_(background_of(store, stem)) {
         after(1, [this, &store, stem, default_text] {
             const property_table& settings = store.settings_props();
             const std::string file = settings.flag(stem + "image") ? settings.text(stem + "image_file") : "";
@@ -82,9 +86,10 @@ void add_system_screen(stage& stage, app_state& app, const class_level& level) {
         stage.add<system_fullscreen_image>(app.project_store, stem, default_text);
     };
     if (role == level_role::TITLE) {
+        const color ground = background_of(app.project_store, "screen_title_");
         add_start_button(stage, app);
-        add_audio_buttons(stage, app.game_run_state);
-        if (app.game_run_state.game_mode == game_mode::play) add_rate_buttons(stage, app);
+        add_audio_buttons(stage, app.game_run_state, ground);
+        if (app.game_run_state.game_mode == game_mode::play) add_rate_buttons(stage, app, ground);
         add_image("screen_title_", "MY FPS GAME");
     } else if (role == level_role::WIN) {
         add_home_button(stage, app);
