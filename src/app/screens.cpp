@@ -7,6 +7,7 @@
 #include "object_editor/object_screens.h"
 #include "runtime/build/run_rooms.h"
 #include "song_maker/song_screens.h"
+#include "sharing/sharing_screens.h"
 
 namespace brackwind {
 namespace {
@@ -65,12 +66,12 @@ constexpr screen_entry screens[] = {
     {room::room_song_maker, "room_song_maker", build_song_maker},
 
     // Sharing
-    {room::room_open_game, "room_open_game", nullptr},
-    {room::room_download_games, "room_download_games", nullptr},
-    {room::room_sharing_center, "room_sharing_center", nullptr},
-    {room::room_publish_current_game, "room_publish_current_game", nullptr},
-    {room::room_published_games, "room_published_games", nullptr},
-    {room::room_video_manager, "room_video_manager", nullptr},
+    {room::room_open_game, "room_open_game", build_game_library},
+    {room::room_download_games, "room_download_games", build_game_browser},
+    {room::room_sharing_center, "room_sharing_center", build_sharing_center},
+    {room::room_publish_current_game, "room_publish_current_game", build_publish_screen},
+    {room::room_published_games, "room_published_games", build_published_games},
+    {room::room_video_manager, "room_video_manager", build_video_tutorials},
 };
 
 }  // namespace

@@ -51,7 +51,7 @@ void build_project_list(stage& stage, app_state& app) {
                                   load_row_icon(stage.device().graphics,
                                                 folder.projects() / project.filename / project_file::icon)};
         list.add_entry(
-            "project_manager_button", {0, top, 854, row_height}, 75,
+            "project_manager_button", {0, top, 854, row_height}, least_row_top,
             [content](painter& paint, rect area, bool held) { draw_row(paint, area, content, held); },
             [&, project] { stage.add<loading_please_wait>(app, project); });
         add_row_delete_button(list, "project_delete_button", top,

@@ -22,6 +22,7 @@ struct app_identity {
     std::string DEVELOPER_NAME;
     std::string DEVELOPER_UID{unregistered_developer};  // a secret: never shown or logged
 
+    bool is_registered() const { return DEVELOPER_UID != unregistered_developer; }
     // `request_path` begins with "/".
     std::string server_address(std::string_view request_path) const {
         return ("http://" + SERVER_URL).append(request_path);

@@ -12,8 +12,7 @@ installed_game_files::installed_game_files(const app_folder& app, const plain_fi
       pack(app.games() / game_pack_name(game_id)),
       icon(app.games() / game_icon_name(game_id)),
       progress(app.games() / game_id.wrapped("_w", ".qxl")),
-      carried_state(app.games() / game_id.wrapped("_w", ".qxv")),
-      archive(app.games() / game_archive_name(game_id)) {}
+      carried_state(app.games() / game_id.wrapped("_w", ".qxv")) {}
 
 std::optional<installed_game> read_installed_game(const path& record_file) {
     auto lines = line_reader::open(record_file);

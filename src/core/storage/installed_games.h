@@ -14,7 +14,6 @@ struct installed_game_files {
     path icon;
     path progress;
     path carried_state;
-    path archive;  // only while a download is being installed
 };
 
 struct installed_game {

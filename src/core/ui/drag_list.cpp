@@ -50,8 +50,8 @@ void drag_list::remove_entries() {
 void drag_list::on_hold_anywhere() {
     if (options.drag_area && !options.drag_area->contains(pointer())) return;
     const float place = options.sideways ? pointer().x : pointer().y;
-    const float movement = place - std::exchange(previous_, place).value_or(place);
-    if (movement == 0) return;
+    const float movement = options.speed * (place - std::exchange(previous_, place).value_or(place));
+    if (movement == 0 || (options.still_margin && pointer().x <= *options.still_margin)) return;
     ++touch_.touch_drag;
     // A movement that would pass either end is dropped whole.
     if (offset_ + movement <= 0 && offset_ + movement >= lowest_offset_) scroll_to(offset_ + movement);

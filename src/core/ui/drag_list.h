@@ -15,6 +15,9 @@ struct drag_list_options {
     // The part of the screen that the content passes through; the scroll mark runs along its far edge.
     rect window{0, 64, 960, 576};
     std::string empty_note;  // shown while the list has no entries
+    float speed = 1;         // how far the content moves for each pixel of the pointer's way
+    // What the pointer does at this x or left of it is followed, but neither scrolls nor counts as a drag.
+    std::optional<float> still_margin;
 };
 
 class list_entry;

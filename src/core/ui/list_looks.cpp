@@ -18,18 +18,29 @@ surface load_row_icon(graphics_memory& graphics, const path& file) {
         load_image(file, most_icon_pixels).value_or(image()).cropped({0, 0, 50, 50}));
 }
 
-void draw_row(painter& paint, rect area, const row_content& content, bool held, float text_room) {
-    constexpr float icon_scale = 2.4f;
+void draw_row_card(painter& paint, rect area, bool held) {
     const float left = std::max(area.x, theme::gap);
     paint.fill_round_rect({left, area.y, area.right() - left, area.h}, theme::corner,
                           theme::pressed(theme::card, held));
-    const rect icon_place{area.x + 15, area.y + 12, tile_size * icon_scale, tile_size * icon_scale};
-    paint.fill_rect(icon_place, theme::ink);
-    paint.draw_image(content.icon.picture(), {0, 0, tile_size, tile_size}, icon_place);
+}
 
+void draw_row_icon(painter& paint, rect place, const surface& icon) {
+    paint.fill_rect(place, theme::ink);
+    paint.draw_image(icon.picture(), {0, 0, tile_size, tile_size}, place);
+}
+
+void draw_row_texts(painter& paint, rect area, std::string_view title, std::string_view note,
+                    float text_room) {
     const rect texts{area.x + 100, area.y, area.w - 100 - text_room, area.h};
-    paint.draw_label(content.title, {texts.x, area.y + 5, texts.w, 52}, theme::row.sized(26));
-    paint.draw_label(content.note, {texts.x, area.y + 50, texts.w, 32}, theme::note);
+    paint.draw_label(title, {texts.x, area.y + 5, texts.w, 52}, theme::row.sized(26));
+    paint.draw_label(note, {texts.x, area.y + 50, texts.w, 32}, theme::note);
+}
+
+void draw_row(painter& paint, rect area, const row_content& content, bool held, float text_room) {
+    constexpr float icon_side = 2.4f * tile_size;
+    draw_row_card(paint, area, held);
+    draw_row_icon(paint, {area.x + 15, area.y + 12, icon_side, icon_side}, content.icon);
+    draw_row_texts(paint, area, content.title, content.note, text_room);
 }
 
 list_entry& add_row_delete_button(drag_list& list, std::string name, float top, action on_tap) {
@@ -37,7 +48,8 @@ list_entry& add_row_delete_button(drag_list& list, std::string name, float top, 
         paint.fill_round_rect(area, theme::corner, theme::pressed(theme::card, held));
         draw_button(paint, area, {"Delete", icon::delete_, button_style::bare, theme::red, true});
     };
-    return list.add_entry(std::move(name), {860, top, 90, row_height}, 75, painting, std::move(on_tap));
+    return list.add_entry(std::move(name), {860, top, 90, row_height}, least_row_top, painting,
+                          std::move(on_tap));
 }
 
 }  // namespace brackwind

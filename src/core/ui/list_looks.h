@@ -40,6 +40,8 @@ void draw_named_cell(painter& paint, rect area, icon symbol, color accent, std::
 // A row of a project or game: its 32 by 32 icon, a title, and a grey line under it.
 inline constexpr float row_pitch = 100;
 inline constexpr float row_height = 96;
+// A row or its button acts only while its top edge is this far clear of the header.
+inline constexpr float least_row_top = 75;
 
 struct row_content {
     std::string title;
@@ -51,6 +53,11 @@ struct row_content {
 surface load_row_icon(graphics_memory& graphics, const path& file);
 // `text_room` is how much of the row's right end the texts must leave free.
 void draw_row(painter& paint, rect area, const row_content& content, bool held, float text_room = 16);
+// What such a row is made of, for rows that differ from it.
+void draw_row_card(painter& paint, rect area, bool held);
+void draw_row_icon(painter& paint, rect place, const surface& icon);
+void draw_row_texts(painter& paint, rect area, std::string_view title, std::string_view note,
+                    float text_room);
 // The delete button that stands at x 860 beside such a row.
 list_entry& add_row_delete_button(drag_list& list, std::string name, float top, action on_tap);
 

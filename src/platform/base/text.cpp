@@ -68,6 +68,14 @@ std::string lower_case(std::string_view text) {
     return lower;
 }
 
+std::string upper_case(std::string_view text) {
+    std::u32string characters = decode_utf8(text);
+    for (char32_t& c : characters) {
+        if ((c >= U'a' && c <= U'z') || (c >= U'à' && c <= U'þ' && c != U'÷')) c -= U'a' - U'A';
+    }
+    return encode_utf8(characters);
+}
+
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
     return lower_case(a) == lower_case(b);
 }

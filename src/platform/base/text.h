@@ -24,6 +24,8 @@ std::string with_line_breaks(std::string_view text);
 bool has_control_characters(std::string_view text);
 
 std::string lower_case(std::string_view text);
+// Knows the letters of Latin-1.
+std::string upper_case(std::string_view text);
 bool equal_ignoring_case(std::string_view a, std::string_view b);
 
 // Every field between separators, empty ones included.
