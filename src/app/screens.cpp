@@ -6,8 +6,8 @@
 #include "level_editor/level_screens.h"
 #include "object_editor/object_screens.h"
 #include "runtime/build/run_rooms.h"
-#include "song_maker/song_screens.h"
 #include "sharing/sharing_screens.h"
+#include "song_maker/song_screens.h"
 
 namespace brackwind {
 namespace {

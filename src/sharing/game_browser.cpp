@@ -33,7 +33,7 @@ struct game_filter {
     bool featured;
     bool sandbox;
     rect place;
-    float face_shift;  // the faces stand evenly spaced
+    float face_shift;  // how far below that place its face is drawn
     const char* note;
     const char* empty_note;
 

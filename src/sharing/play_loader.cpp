@@ -5,6 +5,7 @@
 #include "core/ui/depths.h"
 #include "core/ui/notices.h"
 #include "platform/base/text.h"
+#include "runtime/screens/level_flow.h"
 
 namespace brackwind {
 namespace {
@@ -68,7 +69,7 @@ void play_loader::unpack() {
     report(stage(), result.writes);
     if (result.status != unpack_status::unpacked) return remove();
 
-    // PROGRESS
+    report(stage(), create_level_progress_file(app_));
     store_.folder = folder.out();
     open_project_details(store_, {.UID = store_.ids.NewUID(), .filename = game_.id});
     app_.system_tables.load_sound_group(stage().device().audio);
@@ -102,11 +103,8 @@ void play_loader::load_songs() {
 
 void play_loader::start_game() {
     if (std::ssize(store_.levels) < system_level_count) return give_up_as_broken();
-    game_run_state& run = app_.game_run_state;
-    run.current_game_level = run.last_game_level = *store_.levels.front();
-    run.game_mode = game_mode::play;
-    // CARRIED
-    after(frames_before_run, [this] { stage().enter(room::room_gameplay_init); });
+    report(stage(), begin_play_mode(app_));
+    after(frames_before_run, [this] { start_level_run(stage(), app_, level_role::TITLE); });
 }
 
 void play_loader::on_press() {

@@ -195,6 +195,7 @@ TEST_F(game_browser, leaves_neither_a_pack_without_a_record_nor_an_abandoned_dow
     open();
     server.hold();
     app.tap(download_button);
+    app.wait(1);
     EXPECT_TRUE(app.shows_please_wait());
     app.back();
     server.release();

@@ -15,7 +15,7 @@ public:
     // Each from the title screen.
     void open_library();
     void open_browser();
-    // With a new project whose one level is won as soon as it starts.
+    // A new project with one level.
     void create_game(const std::string& title = "Maze");
 
     // Taps, and waits for the requests that follow.
