@@ -102,8 +102,7 @@ struct element {
 
 // What lies under the buttons.
 void draw_panel(painter& paint, std::string_view status) {
-    constexpr rect plates[] = {
-        {164, 8, 631, 146}, {270, 230, 419, 90}, {435, 140, 90, 262}, {318, 172, 376, 68}};
+    constexpr rect plates[] = {{164, 8, 631, 146}, {266, 130, 428, 190}, {435, 300, 90, 102}};
     constexpr text_style heading = theme::caption.sized(14).colored(theme::grey).centred();
     for (const rect plate : plates) paint.fill_round_rect(plate, 1.5f * theme::corner, theme::ink);
     paint.draw_label(status, {172, 14, 615, 26}, theme::row.sized(18).centred());

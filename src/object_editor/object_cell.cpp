@@ -7,7 +7,7 @@ namespace {
 
 using enum object_class;
 
-constexpr point lone_centre{64, 56};
+constexpr point lone_centre{64, 64};
 constexpr point symbol_centre{32, 32};
 constexpr rect tile_place{64, 0, 64, 64};
 constexpr rect caption_place{2, 93, 124, 24};
@@ -32,7 +32,7 @@ facing facing_of(const object_record& object) {
 cell_content content_of(const project_store& store, const object_record& object, float lone_scale) {
     cell_content content{object.entry().preview_sprite, object.object_type};
     if (object.kind == class_fps_model) {
-        content.lone_scale = 3.25f;
+        content.lone_scale = 2.75f;
         if (const class_model* model = store.find_model(object.props.text("model", "-1")))
             content.caption = model->name;
     } else if (object.kind == class_fps_player || object.entry().is_static) {
