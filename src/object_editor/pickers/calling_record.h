@@ -15,8 +15,8 @@ public:
     std::optional<int> frame_slot() const { return call_.frame_slot; }
 
     // Both return to the calling screen.
-    void pick(property_value value) const {
-        edited().value = std::move(value);
+    void pick(const property_value& value) const {
+        edited().value = value;
         cancel();
     }
     void cancel() const { stage_.enter(call_.selector_caller_room); }
