@@ -4,6 +4,7 @@
 #include "art/look/theme.h"
 #include "core/ui/dialog_box.h"
 #include "level_editor/level_screens.h"
+#include "sprite_editor/surface_fix_handler.h"
 
 namespace brackwind {
 
@@ -23,6 +24,7 @@ void application::start() {
         if (screen_of(id).build) screen_of(id).build(stage, app);
     };
     stage_ = std::make_unique<stage>(device_, build, std::make_unique<dialog_box>(device_.fonts));
+    stage_->add<surface_fix_handler>(state_->game_run_state);
     stage_->start(room::room_app);
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/build/run_rooms.h"
 #include "sharing/sharing_screens.h"
 #include "song_maker/song_screens.h"
+#include "sprite_editor/sprite_screens.h"
 
 namespace brackwind {
 namespace {
@@ -51,9 +52,9 @@ constexpr screen_entry screens[] = {
     {room::room_led_texture_select, "room_led_texture_select", build_level_texture_picker},
 
     // Sprite editor
-    {room::room_sprite_manager, "room_sprite_manager", nullptr},
-    {room::room_sprite_editor, "room_sprite_editor", nullptr},
-    {room::room_sed_open_texture, "room_sed_open_texture", nullptr},
+    {room::room_sprite_manager, "room_sprite_manager", build_sprite_manager},
+    {room::room_sprite_editor, "room_sprite_editor", build_sprite_editor},
+    {room::room_sed_open_texture, "room_sed_open_texture", build_image_browser},
 
     // Model maker
     {room::room_model_manager, "room_model_manager", nullptr},

@@ -1,0 +1,14 @@
+// The screens on which the textures of a project are drawn.
+#pragma once
+
+#include "core/state/app_state.h"
+#include "platform/stage/stage.h"
+
+namespace brackwind {
+
+void build_sprite_manager(stage& stage, app_state& app);
+// Edits the canvas as it stands: whoever enters the screen has filled it.
+void build_sprite_editor(stage& stage, app_state& app);
+void build_image_browser(stage& stage, app_state& app);
+
+}  // namespace brackwind
