@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "app/options.h"
+#include "drive/run_report.h"
 
 namespace brackwind {
 
@@ -65,6 +66,7 @@ public:
     std::vector<const screen_object*> objects(std::string_view name = "") const;
     std::vector<std::string> toasts() const;
     const dialog* open_dialog() const { return device_.dialogs.current(); }
+    std::optional<run_report> run() const { return report_run(*app_); }
     // What was started or opened since the last call.
     std::vector<started_sound> take_sounds();
     std::vector<std::string> take_links();

@@ -41,12 +41,42 @@ json sounds_of(driver& app) {
     return list;
 }
 
+json player_of(const run_report& run) {
+    if (!run.player) return nullptr;
+    return {{"x", run.player->position.x},
+            {"y", run.player->position.y},
+            {"z", run.player->z},
+            {"direction", run.player->direction}};
+}
+
+json run_of(const driver& app) {
+    const auto run = app.run();
+    if (!run) return nullptr;
+    const auto of_slots = [&](int weapon_slot::*value) {
+        json list = json::array();
+        for (const weapon_slot& slot : run->slots) list.push_back(slot.*value);
+        return list;
+    };
+    json actors = json::array();
+    for (const actor_report& each : run->actors)
+        actors.push_back({{"name", each.name}, {"x", each.position.x}, {"y", each.position.y}});
+    return {{"level", run->level},
+            {"health", run->health},
+            {"score", run->score},
+            {"weapon", run->weapon},
+            {"enabled", of_slots(&weapon_slot::enabled)},
+            {"ammo", of_slots(&weapon_slot::ammo)},
+            {"loaded", of_slots(&weapon_slot::ammo_loaded)},
+            {"player", player_of(*run)},
+            {"actors", std::move(actors)}};
+}
+
 }  // namespace
 
 std::string state_report(driver& app) {
     const json report{{"frame", app.frame()},       {"ended", app.ended()},      {"screen", app.screen()},
                       {"objects", objects_of(app)}, {"toasts", app.toasts()},    {"dialog", dialog_of(app)},
-                      {"sounds", sounds_of(app)},   {"links", app.take_links()}, {"run", nullptr}};
+                      {"sounds", sounds_of(app)},   {"links", app.take_links()}, {"run", run_of(app)}};
     return report.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 

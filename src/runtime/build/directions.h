@@ -30,9 +30,4 @@ inline double turn_between(double from, double to) {
     return normal_direction(to - from + 180) - 180;
 }
 
-inline float distance_between(point a, point b) {
-    const point way = b - a;
-    return std::sqrt(way.x * way.x + way.y * way.y);
-}
-
 }  // namespace brackwind

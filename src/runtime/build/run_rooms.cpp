@@ -5,6 +5,7 @@
 #include "runtime/build/level_mesh.h"
 #include "runtime/build/level_run.h"
 #include "runtime/build/sky.h"
+#include "runtime/screens/level_flow.h"
 #include "runtime/screens/level_music.h"
 #include "runtime/screens/run_screens.h"
 
@@ -28,15 +29,15 @@ void set_light(level_build_state& built, const property_table& props) {
 }
 
 void reset_game_state(game_run_state& game, const class_level& level) {
-    const bool new_game = level.name == "TITLE";
+    const bool new_game = system_role_of(level) == level_role::TITLE;
     if (new_game) game.weapons[0].enabled = -1;
-    if (new_game || level.props.flag("reset_health")) game.game_health = 100;
+    if (new_game || level.props.flag("reset_health")) game.game_health = full_health;
     if (new_game || level.props.flag("reset_switches")) game.triggers = {};
     if (new_game || level.props.flag("reset_keys")) game.keys = {};
 }
 
 void create_level(stage& stage, app_state& app, const class_level& level) {
-    if (level.name == "LEVEL SELECTOR") return add_level_selector(stage, app);
+    if (system_role_of(level) == level_role::LEVELSELECTOR) return add_level_selector(stage, app);
 
     level_build_state& built = app.level_build_state;
     set_light(built, level.props);
@@ -48,11 +49,15 @@ void create_level(stage& stage, app_state& app, const class_level& level) {
     built.level_model = {};
     built.level_model = make_level_model(level, app.project_store, scope);
     if (app.project_store.texture_sprite) built.master_texture = app.project_store.texture_sprite;
-    stage.add<level_run>(app);
-    stage.set_background(sky_color(app, level, "sky_color_2"));
+    const bool has_player = stage.add<level_run>(app, level, scope).actors().player.has_value();
 
-    if (app.game_run_state.game_mode == game_mode::create && built.add_edit_camera)
-        built.add_edit_camera(stage);
+    const bool has_edit_camera =
+        !has_player && app.game_run_state.game_mode == game_mode::create && built.add_edit_camera;
+    if (has_edit_camera) built.add_edit_camera(stage);
+    // The background continues the sky below its lower edge, and stands for it where there is no view.
+    stage.set_background(
+        sky_color(app, level, has_player || has_edit_camera ? "sky_color_2" : "sky_color_1"));
+
     add_system_screen(stage, app, level);
     start_level_music(stage, app, level);
 }
