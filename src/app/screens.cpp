@@ -5,6 +5,7 @@
 #include "core/menus/menus.h"
 #include "level_editor/level_screens.h"
 #include "object_editor/object_screens.h"
+#include "model_maker/model_screens.h"
 #include "runtime/build/run_rooms.h"
 #include "sharing/sharing_screens.h"
 #include "song_maker/song_screens.h"
@@ -57,10 +58,10 @@ constexpr screen_entry screens[] = {
     {room::room_sed_open_texture, "room_sed_open_texture", build_image_browser},
 
     // Model maker
-    {room::room_model_manager, "room_model_manager", nullptr},
-    {room::room_model_maker, "room_model_maker", nullptr},
-    {room::room_mm_texture_select, "room_mm_texture_select", nullptr},
-    {room::room_model_browser, "room_model_browser", nullptr},
+    {room::room_model_manager, "room_model_manager", build_model_manager},
+    {room::room_model_maker, "room_model_maker", build_model_maker},
+    {room::room_mm_texture_select, "room_mm_texture_select", build_model_texture_picker},
+    {room::room_model_browser, "room_model_browser", build_model_browser},
 
     // Song maker
     {room::room_song_manager, "room_song_manager", build_song_manager},

@@ -39,4 +39,10 @@ std::unique_ptr<class_level> project_store::make_level() {
                                          static_cast<int>(levels.size()) + 1 - system_level_count, labels);
 }
 
+class_component& project_store::add_block(class_model& model, const block_shape& shape) {
+    class_component& block = append(model.components, std::make_unique<class_component>(ids.NewUID()));
+    static_cast<block_shape&>(block) = shape;
+    return block;
+}
+
 }  // namespace brackwind

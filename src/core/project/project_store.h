@@ -50,9 +50,9 @@ struct project_store {
     std::unique_ptr<class_level> make_level();
     std::unique_ptr<class_song> make_song() { return std::make_unique<class_song>(ids.NewUID()); }
     std::unique_ptr<class_model> make_model() { return std::make_unique<class_model>(ids.NewUID()); }
-    std::unique_ptr<class_component> make_component() {
-        return std::make_unique<class_component>(ids.NewUID());
-    }
+
+    // A block with a fresh id, at the end of the model's list.
+    class_component& add_block(class_model& model, const block_shape& shape);
 };
 
 // The list's size when it does not hold the record.

@@ -84,8 +84,6 @@ struct level_editor_state {
 struct model_maker_state {
     double mm_cam_dir = 45;
     double mm_cam_len = 40;
-    double mm_cam_x = 0;
-    double mm_cam_y = 0;
     double mm_cam_z = 32;
     bool mm_grid = true;
     bool mm_edit_collbox = false;

@@ -13,9 +13,10 @@ constexpr double block_shape::*block_measures[] = {&block_shape::cx, &block_shap
 
 }  // namespace
 
-void write_model_shape(line_writer& lines, const model_shape& shape) {
-    for (const auto measure : model_measures) lines.number(shape.*measure);
-    lines.number(shape.cmod);
+void write_model_head(line_writer& lines, const class_model& model) {
+    lines.line(model.UID.text()).line(model.name);
+    for (const auto measure : model_measures) lines.number(model.*measure);
+    lines.number(model.cmod).number(static_cast<double>(model.components.size()));
 }
 
 void read_model_shape(line_reader& lines, model_shape& shape) {
@@ -33,8 +34,12 @@ void read_block_shape(line_reader& lines, block_shape& shape) {
     shape.ct = lines.whole();
 }
 
+double bounded_measure(double measure) {
+    return std::clamp(measure, -1e8, 1e8);
+}
+
 double read_measure(line_reader& lines) {
-    return std::clamp(lines.number(), -1e8, 1e8);
+    return bounded_measure(lines.number());
 }
 
 }  // namespace brackwind

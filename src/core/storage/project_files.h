@@ -33,14 +33,16 @@ inline constexpr std::string_view component = ".moc";
 // An icon is 32 pixels wide; one from a stranger is not decoded when it claims to be vast.
 inline constexpr int most_icon_pixels = 1024 * 1024;
 
+// Twelve lines: the id, the name, the shape, and the number of blocks.
+void write_model_head(line_writer& lines, const class_model& model);
 // Nine lines, from cx to cmod.
-void write_model_shape(line_writer& lines, const model_shape& shape);
 void read_model_shape(line_reader& lines, model_shape& shape);
 // Seven lines, from cx to ct.
 void write_block_shape(line_writer& lines, const block_shape& shape);
 void read_block_shape(line_reader& lines, block_shape& shape);
 
 // A length or place in a level, held within what floats and whole numbers can work with.
+double bounded_measure(double measure);
 double read_measure(line_reader& lines);
 
 }  // namespace brackwind

@@ -62,9 +62,7 @@ outcome write_record(const path& folder, const class_song& song) {
 
 outcome write_record(const path& folder, const class_model& model) {
     line_writer lines;
-    lines.line(model.UID.text()).line(model.name);
-    write_model_shape(lines, model);
-    lines.number(static_cast<double>(model.components.size()));
+    write_model_head(lines, model);
     for (const auto& block : model.components) {
         line_writer block_lines;
         write_block_shape(block_lines, *block);

@@ -1,0 +1,47 @@
+// The regions of the block editor's screen, and the small controls and labels that they are made of.
+#pragma once
+
+#include "core/ui/button.h"
+
+namespace brackwind {
+
+inline constexpr rect tool_bar_area{0, 0, 590, 74};
+inline constexpr rect preview_port{0, 74, 590, 392};
+inline constexpr rect list_column{590, 0, 160, 640};
+inline constexpr rect side_column{750, 0, 210, 640};
+
+// Whatever concerns a block is amber, as the selected block is; whatever concerns the collision box is teal.
+inline constexpr color block_accent = theme::amber;
+inline constexpr color box_accent = theme::teal;
+
+// Controls and block rows have depth 0.
+namespace editor_depth {
+inline constexpr int preview = 30;
+inline constexpr int panel = 20;
+inline constexpr int label = 10;
+}  // namespace editor_depth
+
+// A button that is drawn by a function of its own.
+class painted_button : public button {
+public:
+    using painting = std::function<void(painter&, rect area, bool held)>;
+
+    painted_button(brackwind::stage& stage, std::string name, rect bounds, painting look, action on_tap)
+        : button(stage, std::move(name), bounds, {}, std::move(on_tap)), painting_(std::move(look)) {}
+
+    void draw(painter& paint) const override { painting_(paint, bounds, is_pressed()); }
+
+private:
+    painting painting_;
+};
+
+// The title of a group of controls.
+void draw_heading(painter& paint, std::string_view text, rect area, color accent, align across = align::start);
+// One or two grey lines in the middle of a place where controls come and go.
+void draw_hint(painter& paint, std::string_view text, rect area);
+// A switch too small for anything but one short word.
+void draw_toggle(painter& paint, rect area, std::string_view word, color accent, button_state state);
+// The label stands above `area`.
+void draw_number_field(painter& paint, rect area, std::string_view label, double value, bool held);
+
+}  // namespace brackwind

@@ -1,0 +1,135 @@
+#include "model_maker/model_maker.h"
+
+#include "core/ui/depths.h"
+#include "core/ui/list_looks.h"
+#include "model_maker/editor_controls.h"
+#include "model_maker/editor_looks.h"
+#include "model_maker/model_preview.h"
+#include "model_maker/model_screens.h"
+
+namespace brackwind {
+namespace {
+
+constexpr int frames_before_first_build = 2;
+
+constexpr rect block_list_area = rect::spanning(590, 86, 750, 640);
+constexpr grid_layout block_rows{block_list_area.corner(), {0, 43}, 1, {list_column.w, 43}};
+constexpr float least_row_top = 80;
+
+void draw_block_row(painter& paint, rect area, const class_component& block, int number, const texture& sheet,
+                    bool held) {
+    const rect face = area.inset(6, 2);
+    paint.fill_round_rect(face, theme::corner, theme::pressed(block.selected ? block_accent : theme::panel, held));
+    paint.draw_tile(sheet, block.ct, rect::around({face.x + 22, face.centre().y}, tile_size, tile_size));
+    paint.draw_label("Block " + std::to_string(number + 1), {face.x + 48, face.y, face.w - 52, face.h},
+                     theme::caption.colored(block.selected ? theme::ink : white));
+}
+
+}  // namespace
+
+model_maker::model_maker(brackwind::stage& stage, app_state& app, class_model& model)
+    : screen_object(stage, "model_maker", design_space, depth_of::backdrop),
+      app(app),
+      model(model),
+      preview_(stage.add<model_preview>(app, model)),
+      list_(stage.add<drag_list>("model_maker_component_list", app.touch_state, 0,
+                                 drag_list_options{.drag_area = block_list_area,
+                                                   .window = {block_list_area.x, block_list_area.y,
+                                                              list_column.w, list_column.h - block_list_area.y}})) {
+    set_selection(nullptr, false);
+    after(frames_before_first_build, [this] {
+        refresh_component_list();
+        refresh_model();
+    });
+}
+
+void model_maker::set_selection(class_component* block, bool box) {
+    for (const auto& any_model : app.project_store.models) {
+        for (const auto& each : any_model->components) each->selected = each.get() == block;
+    }
+    app.editor_selection.current_component = block;
+    app.model_maker_state.mm_edit_collbox = box;
+    for (const auto& [part, is_shown] : conditional_parts_) part.active = is_shown();
+}
+
+void model_maker::select(class_component* block) {
+    set_selection(block, false);
+    refresh_model();
+}
+
+void model_maker::start_box_editing() {
+    set_selection(nullptr, true);
+    refresh_component_list();
+    refresh_model();
+}
+
+void model_maker::add_block(const block_shape& shape) {
+    select(&app.project_store.add_block(model, shape));
+    refresh_component_list();
+}
+
+void model_maker::delete_selected_block() {
+    if (!selected_block() || !take_out(model.components, *selected_block())) return;
+    app.scroll_memory.components_last_scroll = 0;
+    select(nullptr);
+    refresh_component_list();
+}
+
+void model_maker::change_block(const std::function<void(block_shape&)>& change) {
+    if (!selected_block()) return;
+    change(*selected_block());
+    refresh_model();
+}
+
+void model_maker::refresh_model() {
+    preview_.rebuild();
+}
+
+void model_maker::refresh_component_list() {
+    const int count = static_cast<int>(model.components.size());
+    list_.remove_entries();
+    list_.set_lowest_offset(list_height - block_rows.pitch.y * count);
+    list_.scroll_to(app.scroll_memory.components_last_scroll);
+    for (int number = 0; number < count; ++number) {
+        class_component& block = *model.components[number];
+        const auto painting = [this, &block, number](painter& paint, rect area, bool held) {
+            draw_block_row(paint, area, block, number, app.project_store.texture_sprite, held);
+        };
+        list_.add_entry("model_component", block_rows.cell(number), least_row_top, painting,
+                        [this, &block] { select(&block); });
+    }
+}
+
+void model_maker::show_while(screen_object& part, std::function<bool()> test) {
+    part.active = test();
+    conditional_parts_.push_back({part, std::move(test)});
+}
+
+void model_maker::show_with_block(screen_object& part) {
+    show_while(part, [this] { return selected_block() != nullptr; });
+}
+
+void model_maker::draw(painter& paint) const {
+    paint.fill_rect(tool_bar_area, theme::panel);
+    paint.fill_rect(side_column, theme::panel);
+}
+
+void model_maker::on_screen_end() {
+    app.scroll_memory.components_last_scroll = list_.offset();
+}
+
+void build_model_maker(stage& stage, app_state& app) {
+    class_model* const model = app.editor_selection.current_model.get();
+    if (!model) return stage.enter(room::room_model_manager);
+
+    auto& editor = stage.add<model_maker>(app, *model);
+    add_tool_bar(stage, editor);
+    add_list_controls(stage, editor);
+    add_block_panel(stage, editor);
+    add_model_panel(stage, editor);
+    add_box_panel(stage, editor);
+    add_move_pad(stage, editor);
+    add_size_pad(stage, editor);
+}
+
+}  // namespace brackwind

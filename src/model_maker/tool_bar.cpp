@@ -1,0 +1,89 @@
+// The controls along the top of the block editor.
+#include "core/storage/model_export.h"
+#include "core/storage/project_savers.h"
+#include "core/ui/notices.h"
+#include "model_maker/editor_controls.h"
+#include "model_maker/editor_looks.h"
+#include "model_maker/model_camera.h"
+#include "model_maker/model_editing.h"
+#include "platform/base/text.h"
+
+namespace brackwind {
+namespace {
+
+constexpr int longest_name = 30;
+
+button_look tool_look(std::string caption, icon symbol) {
+    return {.caption = std::move(caption), .symbol = symbol, .stacked = true};
+}
+
+// Acts in every frame in which it is held.
+class zoom_button : public button {
+public:
+    zoom_button(brackwind::stage& stage, std::string name, rect bounds, button_look look,
+                model_maker_state& state, zoom way)
+        : button(stage, std::move(name), bounds, std::move(look), nullptr), state_(state), way_(way) {}
+
+    void on_hold() override { zoom_camera(state_, way_); }
+
+private:
+    model_maker_state& state_;
+    zoom way_;
+};
+
+// An empty answer is dropped, and too long a one is refused with a toast.
+void ask_name(stage& stage, const app_state& app, std::string prompt, std::string_view name,
+              std::string refusal, std::function<void(const std::string&)> on_name) {
+    stage.ask_text(std::move(prompt), name, [&stage, &app, refusal, on_name](const std::string& typed) {
+        if (character_count(typed) > longest_name) return show_toast(stage, app.app_settings, refusal);
+        if (!typed.empty()) on_name(typed);
+    });
+}
+
+void ask_to_export(stage& stage, const app_state& app, const class_model& model) {
+    ask_name(stage, app, "Filename", "", "The filename is too long (max. 30 character).",
+             [&](const std::string& name) {
+                 report(stage, export_model(app.app_identity.app_path, name, model));
+             });
+}
+
+void ask_to_rename(stage& stage, const app_state& app, class_model& model) {
+    ask_name(stage, app, "Name of the model?", model.name, "The title is too long (max. 30 character).",
+             [&](const std::string& name) { model.name = name; });
+}
+
+void leave(stage& stage, const project_store& store, class_model& model) {
+    if (!model.cmod) fit_collision_box(model);
+    report(stage, save_models(store));
+    stage.enter(room::room_model_manager);
+}
+
+}  // namespace
+
+void add_tool_bar(stage& stage, model_maker& editor) {
+    app_state& app = editor.app;
+    class_model& model = editor.model;
+    model_maker_state& state = app.model_maker_state;
+
+    stage.add<zoom_button>("model_maker_zoom_out", rect::spanning(8, 11, 60, 63),
+                           tool_look("Out", icon::magnify_minus), state, zoom::out);
+    stage.add<zoom_button>("model_maker_zoom_in", rect::spanning(71, 11, 123, 63),
+                           tool_look("In", icon::magnify_plus), state, zoom::in);
+    stage
+        .add<button>("model_maker_grid", rect::spanning(141, 11, 193, 63), tool_look("Grid", icon::grid),
+                     [&] { state.mm_grid = !state.mm_grid; })
+        .selected_when([&] { return state.mm_grid; });
+    stage.add<button>("model_maker_export", rect::spanning(211, 10, 263, 62),
+                      tool_look("Export", icon::export_), [&] { ask_to_export(stage, app, model); });
+    stage
+        .add<button>("model_maker_name", rect::spanning(281, 15, 570, 58),
+                     button_look{.symbol = icon::pencil, .style = button_style::field, .text_size = 21},
+                     [&] { ask_to_rename(stage, app, model); })
+        .caption_from([&] { return model.name; });
+    stage
+        .add<button>("model_maker_back", rect{852, 8, 100, 48}, button_look{.symbol = icon::arrow_left},
+                     [&] { leave(stage, app.project_store, model); })
+        .also_on_back_key();
+}
+
+}  // namespace brackwind
