@@ -25,7 +25,8 @@ void draw_number_field(painter& paint, rect area, std::string_view label, double
 
     const std::string text = number_text(value);
     const rect room = area.inset(3, 0);
-    const text_style style = paint.text_width(text, theme::row) <= room.w ? theme::row : theme::small;
+    const text_style usual = theme::row.sized(19);
+    const text_style style = paint.text_width(text, usual) <= room.w ? usual : theme::small;
     paint.draw_label(text, room, style.centred());
 }
 

@@ -6,7 +6,8 @@
 namespace brackwind {
 
 inline constexpr rect tool_bar_area{0, 0, 590, 74};
-inline constexpr rect preview_port{0, 74, 590, 392};
+inline constexpr rect preview_port{0, 74, 590, 384};
+inline constexpr rect pad_tray{0, 458, 590, 182};
 inline constexpr rect list_column{590, 0, 160, 640};
 inline constexpr rect side_column{750, 0, 210, 640};
 
@@ -36,8 +37,9 @@ private:
 };
 
 // The title of a group of controls.
-void draw_heading(painter& paint, std::string_view text, rect area, color accent, align across = align::start);
-// One or two grey lines in the middle of a place where controls come and go.
+void draw_heading(painter& paint, std::string_view text, rect area, color accent,
+                  align across = align::start);
+// Grey lines in the middle of a place where controls come and go.
 void draw_hint(painter& paint, std::string_view text, rect area);
 // A switch too small for anything but one short word.
 void draw_toggle(painter& paint, rect area, std::string_view word, color accent, button_state state);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/build/directions.h"
 #include "runtime/build/geometry.h"
 
 namespace brackwind {
@@ -28,11 +29,9 @@ void zoom_camera(model_maker_state& state, zoom way) {
 }
 
 camera preview_camera(const model_maker_state& state, const block_shape* selected) {
-    const double mm_cam_x = x_rot(state.mm_cam_len, 0, -state.mm_cam_dir);
-    const double mm_cam_y = y_rot(state.mm_cam_len, 0, -state.mm_cam_dir);
-    return {.eye = {level_units(mm_cam_x), level_units(mm_cam_y), level_units(state.mm_cam_z)},
+    const auto [mm_cam_x, mm_cam_y] = step_along(state.mm_cam_dir, state.mm_cam_len);
+    return {.eye = {mm_cam_x, mm_cam_y, level_units(state.mm_cam_z)},
             .target = {0, 0, selected ? level_units(selected->cz + selected->ch / 2) : 0},
-            .field_of_view = 50,
             .near_plane = 0.5f,
             .far_plane = 4000};
 }

@@ -19,7 +19,8 @@ constexpr float least_row_top = 80;
 void draw_block_row(painter& paint, rect area, const class_component& block, int number, const texture& sheet,
                     bool held) {
     const rect face = area.inset(6, 2);
-    paint.fill_round_rect(face, theme::corner, theme::pressed(block.selected ? block_accent : theme::panel, held));
+    paint.fill_round_rect(face, theme::corner,
+                          theme::pressed(block.selected ? block_accent : theme::panel, held));
     paint.draw_tile(sheet, block.ct, rect::around({face.x + 22, face.centre().y}, tile_size, tile_size));
     paint.draw_label("Block " + std::to_string(number + 1), {face.x + 48, face.y, face.w - 52, face.h},
                      theme::caption.colored(block.selected ? theme::ink : white));
@@ -32,10 +33,11 @@ model_maker::model_maker(brackwind::stage& stage, app_state& app, class_model& m
       app(app),
       model(model),
       preview_(stage.add<model_preview>(app, model)),
-      list_(stage.add<drag_list>("model_maker_component_list", app.touch_state, 0,
-                                 drag_list_options{.drag_area = block_list_area,
-                                                   .window = {block_list_area.x, block_list_area.y,
-                                                              list_column.w, list_column.h - block_list_area.y}})) {
+      list_(stage.add<drag_list>(
+          "model_maker_component_list", app.touch_state, 0,
+          drag_list_options{.drag_area = block_list_area,
+                            .window = {block_list_area.x, block_list_area.y, list_column.w,
+                                       list_column.h - block_list_area.y}})) {
     set_selection(nullptr, false);
     after(frames_before_first_build, [this] {
         refresh_component_list();
@@ -110,8 +112,7 @@ void model_maker::show_with_block(screen_object& part) {
 }
 
 void model_maker::draw(painter& paint) const {
-    paint.fill_rect(tool_bar_area, theme::panel);
-    paint.fill_rect(side_column, theme::panel);
+    for (const rect region : {tool_bar_area, pad_tray, side_column}) paint.fill_rect(region, theme::panel);
 }
 
 void model_maker::on_screen_end() {

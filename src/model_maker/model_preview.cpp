@@ -20,7 +20,8 @@ constexpr int picture_size = 256;
 // Lines along the edges of `cells` by `cells` squares.
 void rule(image& picture, int cells, int thickness, color ink) {
     for (int line = 0; line <= cells; ++line) {
-        const int start = std::clamp(line * picture_size / cells - thickness / 2, 0, picture_size - thickness);
+        const int start =
+            std::clamp(line * picture_size / cells - thickness / 2, 0, picture_size - thickness);
         picture.fill({start, 0, thickness, picture_size}, ink);
         picture.fill({0, start, picture_size, thickness}, ink);
     }

@@ -1,4 +1,5 @@
-// The editor's 3D view of the model, with the floor grid and the collision box. A drag on it moves the camera.
+// The editor's 3D view of the model, with the floor grid and the collision box. A drag on it moves the
+// camera.
 #pragma once
 
 #include <optional>

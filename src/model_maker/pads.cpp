@@ -9,8 +9,8 @@
 namespace brackwind {
 namespace {
 
-constexpr rect move_card{8, 466, 280, 166};
-constexpr rect size_card{302, 466, 280, 166};
+constexpr rect move_card{8, 466, 283, 166};
+constexpr rect size_card{299, 466, 283, 166};
 constexpr rect both_cards{move_card.x, move_card.y, size_card.right() - move_card.x, move_card.h};
 
 // The keys' touch areas are uneven; their faces lie within them and line up with each other.
@@ -51,23 +51,57 @@ constexpr move_key move_keys[] = {
 };
 
 constexpr lift_key lift_keys[] = {
-    {{"model_maker_raise", rect::spanning(27, 478, 76, 527), {27, 478, 50, 50}, icon::chevron_double_up, "Raise"}, 1},
-    {{"model_maker_lower", rect::spanning(27, 537, 76, 586), {27, 537, 50, 50}, icon::chevron_double_down, "Lower"}, -1},
+    {{"model_maker_raise",
+      rect::spanning(27, 478, 76, 527),
+      {27, 478, 50, 50},
+      icon::chevron_double_up,
+      "Raise"},
+     1},
+    {{"model_maker_lower",
+      rect::spanning(27, 537, 76, 586),
+      {27, 537, 50, 50},
+      icon::chevron_double_down,
+      "Lower"},
+     -1},
 };
 
 constexpr size_key size_keys[] = {
-    {{"model_maker_width_minus", rect::spanning(326, 502, 387, 548), {326, 502, 54, 47}, icon::minus, "Width"},
-     &block_shape::cw, &model_shape::cw, -1},
+    {{"model_maker_width_minus",
+      rect::spanning(326, 502, 387, 548),
+      {326, 502, 54, 47},
+      icon::minus,
+      "Width"},
+     &block_shape::cw,
+     &model_shape::cw,
+     -1},
     {{"model_maker_width_plus", rect::spanning(435, 502, 496, 548), {442, 502, 54, 47}, icon::plus, "Width"},
-     &block_shape::cw, &model_shape::cw, 1},
+     &block_shape::cw,
+     &model_shape::cw,
+     1},
     {{"model_maker_length_minus", rect::spanning(388, 477, 433, 505), {388, 477, 46, 29}, icon::minus},
-     &block_shape::cl, &model_shape::cl, -1},
+     &block_shape::cl,
+     &model_shape::cl,
+     -1},
     {{"model_maker_length_plus", rect::spanning(385, 551, 438, 588), {388, 551, 46, 29}, icon::plus},
-     &block_shape::cl, &model_shape::cl, 1},
-    {{"model_maker_height_plus", rect::spanning(512, 477, 565, 526), {512, 477, 54, 50}, icon::plus, "Height"},
-     &block_shape::ch, &model_shape::ch, 1},
-    {{"model_maker_height_minus", rect::spanning(512, 537, 565, 586), {512, 537, 54, 50}, icon::minus, "Height"},
-     &block_shape::ch, &model_shape::ch, -1},
+     &block_shape::cl,
+     &model_shape::cl,
+     1},
+    {{"model_maker_height_plus",
+      rect::spanning(512, 477, 565, 526),
+      {512, 477, 54, 50},
+      icon::plus,
+      "Height"},
+     &block_shape::ch,
+     &model_shape::ch,
+     1},
+    {{"model_maker_height_minus",
+      rect::spanning(512, 537, 565, 586),
+      {512, 537, 54, 50},
+      icon::minus,
+      "Height"},
+     &block_shape::ch,
+     &model_shape::ch,
+     -1},
 };
 
 constexpr point move_pad_hub{183.5f, 528};
@@ -89,17 +123,23 @@ void draw_pad_card(painter& paint, rect card, std::string_view title, color acce
     draw_heading(paint, title, {card.x, card.bottom() - 40, card.w, 36}, accent, align::centre);
 }
 
+void draw_hint_card(painter& paint, rect card, std::string_view hint) {
+    paint.fill_round_rect(card, theme::corner, theme::card);
+    draw_hint(paint, hint, card);
+}
+
 void draw_move_card(painter& paint, const model_maker& editor) {
     if (editor.selected_block()) {
         draw_pad_card(paint, move_card, "MOVE BLOCK", block_accent);
         draw_icon(paint, icon::cube_outline, move_pad_hub, 26, block_accent);
     } else if (editor.editing_box()) {
-        draw_hint(paint,
-                  editor.model.cmod ? "The collision box is what\nthe player bumps into.\nSize it with this pad."
-                                    : "The box is fitted to the blocks\nwhen you leave. Switch Auto off\nto size it by hand.",
-                  move_card);
+        draw_hint_card(
+            paint, move_card,
+            editor.model.cmod
+                ? "The collision box is what\nthe player bumps into.\nSize it with this pad."
+                : "The box is fitted to the blocks\nwhen you leave. Switch Auto off\nto size it by hand.");
     } else {
-        draw_hint(paint, "Add a block, or select one in the list, to move and size it.", both_cards);
+        draw_hint_card(paint, both_cards, "Add a block, or select one in the list, to move and size it.");
     }
 }
 

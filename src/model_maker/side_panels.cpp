@@ -59,7 +59,8 @@ button& add_number_field(stage& stage, const number_field<shape>& field, std::fu
         draw_number_field(paint, area, field.label, shown().*field.value, held);
     };
     const auto take = [&field, on_value](const std::string& typed) {
-        if (const auto number = parse_number(typed)) on_value(bounded_measure(std::max(*number, field.least)));
+        if (const auto number = parse_number(typed))
+            on_value(bounded_measure(std::max(*number, field.least)));
     };
     return stage.add<painted_button>(field.name, field.area, look, [&stage, &field, shown, take] {
         stage.ask_text(field.prompt, number_text(shown().*field.value), take);
@@ -74,8 +75,8 @@ void draw_block_heading(painter& paint, const model_maker& editor) {
     draw_divider(paint, block_panel.y);
     if (const class_component* block = editor.selected_block()) {
         const int number = position_of(editor.model.components, *block) + 1;
-        return draw_heading(paint, "BLOCK " + std::to_string(number), {heading_left, block_panel.y + 2, 190, 28},
-                            block_accent);
+        return draw_heading(paint, "BLOCK " + std::to_string(number),
+                            {heading_left, block_panel.y + 2, 190, 28}, block_accent);
     }
     draw_icon(paint, icon::cube_outline, block_panel.centre() - point{0, 32}, 56, theme::raised);
     draw_hint(paint, "No block selected.", block_panel.moved({0, 24}));
@@ -95,10 +96,11 @@ void draw_block_tile(painter& paint, rect area, const texture& sheet, int tile, 
 
 void add_block_actions(stage& stage, model_maker& editor) {
     const auto tile_look = [&editor](painter& paint, rect area, bool held) {
-        draw_block_tile(paint, area, editor.app.project_store.texture_sprite, editor.selected_block()->ct, held);
+        draw_block_tile(paint, area, editor.app.project_store.texture_sprite, editor.selected_block()->ct,
+                        held);
     };
-    editor.show_with_block(
-        stage.add<painted_button>("model_maker_block_tile", rect::spanning(756, 94, 895, 234), tile_look, [&] {
+    editor.show_with_block(stage.add<painted_button>(
+        "model_maker_block_tile", rect::spanning(756, 94, 895, 234), tile_look, [&] {
             editor.app.picker_callback_state.texture_selector_caller = room::room_model_maker;
             stage.enter(room::room_mm_texture_select);
         }));
@@ -108,7 +110,8 @@ void add_block_actions(stage& stage, model_maker& editor) {
                           [&] { editor.add_block(*editor.selected_block()); }));
     editor.show_with_block(stage.add<button>(
         "model_maker_delete_block", rect::spanning(899, 186, 956, 233),
-        button_look{.caption = "Delete", .symbol = icon::delete_, .symbol_color = theme::red, .stacked = true},
+        button_look{
+            .caption = "Delete", .symbol = icon::delete_, .symbol_color = theme::red, .stacked = true},
         [&] { editor.delete_selected_block(); }));
 }
 
@@ -143,7 +146,9 @@ void add_block_panel(stage& stage, model_maker& editor) {
     for (const auto& field : block_fields) {
         editor.show_with_block(add_number_field<block_shape>(
             stage, field, [&]() -> const block_shape& { return *editor.selected_block(); },
-            [&](double value) { editor.change_block([&](block_shape& block) { block.*field.value = value; }); }));
+            [&](double value) {
+                editor.change_block([&](block_shape& block) { block.*field.value = value; });
+            }));
     }
 }
 

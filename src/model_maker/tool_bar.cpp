@@ -81,7 +81,7 @@ void add_tool_bar(stage& stage, model_maker& editor) {
                      [&] { ask_to_rename(stage, app, model); })
         .caption_from([&] { return model.name; });
     stage
-        .add<button>("model_maker_back", rect{852, 8, 100, 48}, button_look{.symbol = icon::arrow_left},
+        .add<button>("model_maker_back", rect{758, 8, 194, 48}, button_look{"Models", icon::arrow_left},
                      [&] { leave(stage, app.project_store, model); })
         .also_on_back_key();
 }
