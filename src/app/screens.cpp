@@ -4,8 +4,8 @@
 
 #include "core/menus/menus.h"
 #include "level_editor/level_screens.h"
-#include "object_editor/object_screens.h"
 #include "model_maker/model_screens.h"
+#include "object_editor/object_screens.h"
 #include "runtime/build/run_rooms.h"
 #include "sharing/sharing_screens.h"
 #include "song_maker/song_screens.h"

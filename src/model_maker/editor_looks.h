@@ -22,20 +22,6 @@ inline constexpr int panel = 20;
 inline constexpr int label = 10;
 }  // namespace editor_depth
 
-// A button that is drawn by a function of its own.
-class painted_button : public button {
-public:
-    using painting = std::function<void(painter&, rect area, bool held)>;
-
-    painted_button(brackwind::stage& stage, std::string name, rect bounds, painting look, action on_tap)
-        : button(stage, std::move(name), bounds, {}, std::move(on_tap)), painting_(std::move(look)) {}
-
-    void draw(painter& paint) const override { painting_(paint, bounds, is_pressed()); }
-
-private:
-    painting painting_;
-};
-
 // The title of a group of controls.
 void draw_heading(painter& paint, std::string_view text, rect area, color accent,
                   align across = align::start);

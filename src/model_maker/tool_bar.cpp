@@ -1,17 +1,15 @@
 // The controls along the top of the block editor.
 #include "core/storage/model_export.h"
 #include "core/storage/project_savers.h"
+#include "core/ui/name_dialog.h"
 #include "core/ui/notices.h"
 #include "model_maker/editor_controls.h"
 #include "model_maker/editor_looks.h"
 #include "model_maker/model_camera.h"
 #include "model_maker/model_editing.h"
-#include "platform/base/text.h"
 
 namespace brackwind {
 namespace {
-
-constexpr int longest_name = 30;
 
 button_look tool_look(std::string caption, icon symbol) {
     return {.caption = std::move(caption), .symbol = symbol, .stacked = true};
@@ -31,25 +29,10 @@ private:
     zoom way_;
 };
 
-// An empty answer is dropped, and too long a one is refused with a toast.
-void ask_name(stage& stage, const app_state& app, std::string prompt, std::string_view name,
-              std::string refusal, std::function<void(const std::string&)> on_name) {
-    stage.ask_text(std::move(prompt), name, [&stage, &app, refusal, on_name](const std::string& typed) {
-        if (character_count(typed) > longest_name) return show_toast(stage, app.app_settings, refusal);
-        if (!typed.empty()) on_name(typed);
-    });
-}
-
 void ask_to_export(stage& stage, const app_state& app, const class_model& model) {
-    ask_name(stage, app, "Filename", "", "The filename is too long (max. 30 character).",
-             [&](const std::string& name) {
-                 report(stage, export_model(app.app_identity.app_path, name, model));
-             });
-}
-
-void ask_to_rename(stage& stage, const app_state& app, class_model& model) {
-    ask_name(stage, app, "Name of the model?", model.name, "The title is too long (max. 30 character).",
-             [&](const std::string& name) { model.name = name; });
+    ask_for_filename(stage, app.app_settings, [&](const std::string& name) {
+        report(stage, export_model(app.app_identity.app_path, name, model));
+    });
 }
 
 void leave(stage& stage, const project_store& store, class_model& model) {
@@ -78,7 +61,7 @@ void add_tool_bar(stage& stage, model_maker& editor) {
     stage
         .add<button>("model_maker_name", rect::spanning(281, 15, 570, 58),
                      button_look{.symbol = icon::pencil, .style = button_style::field, .text_size = 21},
-                     [&] { ask_to_rename(stage, app, model); })
+                     [&] { ask_for_title(stage, app.app_settings, "Name of the model?", model.name); })
         .caption_from([&] { return model.name; });
     stage
         .add<button>("model_maker_back", rect{758, 8, 194, 48}, button_look{"Models", icon::arrow_left},

@@ -13,20 +13,6 @@ void add_sheet_panel(stage& stage, app_state& app, class_song& song);
 // The tempo, and the order in which the sheets are played.
 void add_sequence_panel(stage& stage, app_state& app, class_song& song);
 
-// A button with a look of its own.
-class painted_button : public button {
-public:
-    using painting = std::function<void(painter&, rect area, bool held)>;
-
-    painted_button(brackwind::stage& stage, std::string name, rect bounds, painting look, action on_tap)
-        : button(stage, std::move(name), bounds, {}, std::move(on_tap)), painting_(std::move(look)) {}
-
-    void draw(painter& paint) const override { painting_(paint, bounds, is_pressed()); }
-
-private:
-    painting painting_;
-};
-
 // A box in an instrument's colour, with a caption that can be read on it.
 void draw_instrument_box(painter& paint, rect area, int instrument, std::string_view caption, bool held);
 void add_heading(stage& stage, rect area, std::string text);

@@ -1,8 +1,8 @@
 // The screen where a song is composed: its header, and the panels under it.
 #include "core/storage/project_savers.h"
 #include "core/ui/header_bar.h"
+#include "core/ui/name_dialog.h"
 #include "core/ui/notices.h"
-#include "platform/base/text.h"
 #include "song_maker/composer_panels.h"
 #include "song_maker/song_editing.h"
 #include "song_maker/song_screens.h"
@@ -10,19 +10,9 @@
 namespace brackwind {
 namespace {
 
-constexpr int longest_title = 30;
 constexpr rect title_field{16, 8, 520, 48};
 constexpr rect below_the_header{0, theme::header_height, design_space.w,
                                 design_space.h - theme::header_height};
-
-void ask_for_title(stage& stage, const app_state& app, class_song& song) {
-    stage.ask_text("Title of the song", song.name, [&](const std::string& title) {
-        if (character_count(title) > longest_title)
-            show_toast(stage, app.app_settings, "The title is too long (max. 30 character).");
-        else if (!title.empty())
-            song.name = title;
-    });
-}
 
 void leave_after(stage& stage, const outcome& saved) {
     report(stage, saved);
@@ -43,7 +33,7 @@ void add_header(stage& stage, app_state& app, class_song& song) {
     });
     header
         .place("btn_song_maker_enter_name", title_field, {"", icon::pencil, button_style::field},
-               [&] { ask_for_title(stage, app, song); })
+               [&] { ask_for_title(stage, app.app_settings, "Title of the song", song.name); })
         .caption_from([&song] { return song.name; });
 }
 

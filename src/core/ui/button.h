@@ -64,6 +64,20 @@ private:
     std::function<std::string()> caption_source_;
 };
 
+// A button with a look of its own.
+class painted_button : public button {
+public:
+    using painting = std::function<void(painter&, rect area, bool held)>;
+
+    painted_button(brackwind::stage& stage, std::string name, rect bounds, painting look, action on_tap)
+        : button(stage, std::move(name), bounds, {}, std::move(on_tap)), painting_(std::move(look)) {}
+
+    void draw(painter& paint) const override { painting_(paint, bounds, is_pressed()); }
+
+private:
+    painting painting_;
+};
+
 // A large button: a badge, a title and a grey line under it.
 struct card_look {
     icon symbol;
