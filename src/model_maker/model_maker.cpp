@@ -14,7 +14,7 @@ constexpr int frames_before_first_build = 2;
 
 constexpr rect block_list_area = rect::spanning(590, 86, 750, 640);
 constexpr grid_layout block_rows{block_list_area.corner(), {0, 43}, 1, {list_column.w, 43}};
-constexpr float least_row_top = 80;
+constexpr float least_block_row_top = 80;
 
 void draw_block_row(painter& paint, rect area, const class_component& block, int number, const texture& sheet,
                     bool held) {
@@ -97,7 +97,7 @@ void model_maker::refresh_component_list() {
         const auto painting = [this, &block, number](painter& paint, rect area, bool held) {
             draw_block_row(paint, area, block, number, app.project_store.texture_sprite, held);
         };
-        list_.add_entry("model_component", block_rows.cell(number), least_row_top, painting,
+        list_.add_entry("model_component", block_rows.cell(number), least_block_row_top, painting,
                         [this, &block] { select(&block); });
     }
 }

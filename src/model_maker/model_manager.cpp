@@ -24,7 +24,7 @@ void build_model_manager(stage& stage, app_state& app) {
         const auto painting = [&model](painter& paint, rect area, bool held) {
             draw_named_cell(paint, area, icon::cube_outline, theme::blue, model.name, {held});
         };
-        list.add_entry("model_manager_button", named_cell_layout.cell(number), 75, painting,
+        list.add_entry("model_manager_button", named_cell_layout.cell(number), least_row_top, painting,
                        [edit, &model] { edit(model); });
     }
 
