@@ -18,8 +18,8 @@ constexpr std::string_view archive_extension = ".zip";
 
 // Encoding it again also finds bytes behind the last entry, which the reader passes over.
 bool is_well_formed(std::string_view pack) {
-    const auto entries = decode_pack(pack);
-    return entries && encode_pack(*entries) == pack;
+    const auto [entries, broken] = decode_pack(pack);
+    return !broken && encode_pack(entries) == pack;
 }
 
 std::string make_archive(std::int64_t game, std::string_view pack, std::string_view icon) {

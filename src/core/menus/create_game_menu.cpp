@@ -67,9 +67,19 @@ void add_header(stage& stage, app_state& app) {
         .caption_from([&] { return store.project->title; });
 }
 
+void install_project(stage& stage, app_state& app) {
+    if (report(stage, finish_creation(app.project_store)) &&
+        report(stage, make_final_game(app.app_identity.app_path, app.project_store))) {
+        show_toast(stage, app.app_settings, "Game saved.");
+    }
+}
+
 }  // namespace
 
 void build_create_game_menu(stage& stage, app_state& app) {
+    // The user has been told of the failure already.
+    (void)finish_creation(app.project_store);
+
     add_header(stage, app);
     for (int place = 0; const editor_door& door : editors) {
         stage.add<card_button>(door.name, editor_layout.cell(place++),
@@ -82,11 +92,7 @@ void build_create_game_menu(stage& stage, app_state& app) {
     }
     stage.add<button>("btn_make_final_game", rect{648, 536, 288, 72},
                       button_look{"Make final game", icon::package_variant_closed, button_style::primary},
-                      [&] {
-                          if (report(stage, make_final_game(app.app_identity.app_path, app.project_store))) {
-                              show_toast(stage, app.app_settings, "Game saved.");
-                          }
-                      });
+                      [&] { install_project(stage, app); });
 }
 
 }  // namespace brackwind

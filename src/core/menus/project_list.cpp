@@ -15,8 +15,10 @@ class loading_please_wait : public screen_object {
 public:
     loading_please_wait(brackwind::stage& stage, app_state& app, const project_descriptor& project)
         : screen_object(stage, "loading_please_wait", {}, depth_of::modal) {
-        stage.deactivate_all_but(*this);
-        after(1, [&stage, &app, project] {
+        please_wait(stage, true);
+        after(1, [this, &stage, &app, project] {
+            // With a project open, nothing in this last frame may lead anywhere but to its menu.
+            stage.deactivate_all_but(*this);
             open_project(app.app_identity.app_path, project, app.project_store,
                          app.editor_selection.create_object_type);
             app.system_tables.load_sound_group(stage.device().audio);
@@ -24,9 +26,7 @@ public:
         });
     }
 
-    void draw(painter& paint) const override {
-        paint.draw_text("Loading...", design_space.centre(), theme::title.centred());
-    }
+    void draw(painter& paint) const override { paint.fill_rect(design_space, black.faded(0.62f)); }
 };
 
 void ask_to_delete(stage& stage, const app_folder& folder, const project_descriptor& project) {

@@ -22,6 +22,7 @@ struct project_store {
 
     // Where its files are: the project folder, or `Out` for an installed game.
     path folder;
+    bool creation_unfinished = false;  // some of a new project's first files could not be written yet
     std::optional<class_project> project;
     std::unique_ptr<class_settings> settings;
     record_list<object_record> objects;

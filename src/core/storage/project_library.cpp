@@ -56,13 +56,23 @@ outcome create_project(const app_folder& app, project_store& store) {
     store.project = {store.ids.NewUID(), store.game_genre, filename, single_line(store.create_project_name)};
     fill_new_project(store);
 
+    store.creation_unfinished = true;
+    return finish_creation(store);
+}
+
+outcome finish_creation(project_store& store) {
+    if (!store.creation_unfinished) return outcome::done();
     outcome result = make_folder(store.folder);
-    result &= save_png(store.folder / project_file::icon, image(tile_size, tile_size, black));
+    if (const path icon = store.folder / project_file::icon; !file_exists(icon))
+        result &= save_png(icon, image(tile_size, tile_size, black));
+    if (!store.songs.empty()) result &= save_songs(store);
+    if (!store.models.empty()) result &= save_models(store);
     // The descriptor comes last, so that a creation which is cut short leaves no half project in the list.
     for (const auto save : {save_texture, save_objects, save_levels, save_project, save_settings,
                             save_palette, save_descriptor}) {
         result &= save(store);
     }
+    store.creation_unfinished = !result;
     return result;
 }
 

@@ -19,6 +19,9 @@ std::vector<project_descriptor> list_projects(const app_folder& app);
 // Makes a project of the store's `create_project_name`, `texture_set` and `game_genre`, and leaves it open.
 // When a file cannot be written, the project is whole in memory all the same.
 outcome create_project(const app_folder& app, project_store& store);
+// Writes the whole project again for as long as its creation has not succeeded. No editor saves the
+// descriptor, the details or the palette, so without this the work could never be opened again.
+outcome finish_creation(project_store& store);
 // Expects a store that holds no project.
 void open_project(const app_folder& app, const project_descriptor& descriptor, project_store& store,
                   std::optional<object_class>& create_object_type);

@@ -34,11 +34,11 @@ unpack_result unpack_pack(const path& pack_file, const app_folder& app) {
     if (!file_exists(pack_file)) return {unpack_status::missing};
     outcome writes = empty_folder(app.out());
     const std::string pack = read_file(pack_file).value_or("");
-    const auto entries = decode_pack(pack);
-    if (!entries) return {unpack_status::broken};
-    for (const pack_entry& entry : *entries) {
+    const auto [entries, broken] = decode_pack(pack);
+    for (const pack_entry& entry : entries) {
         if (writes) writes &= write_file(app.out() / entry.name, entry.bytes, {.durable = false});
     }
+    if (broken) return {unpack_status::broken};
     return {writes ? unpack_status::unpacked : unpack_status::not_saved, writes};
 }
 

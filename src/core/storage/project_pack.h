@@ -20,7 +20,8 @@ struct [[nodiscard]] unpack_result {
     outcome writes;  // names the file when the status is `not_saved`
 };
 
-// Empties `Out` and writes the pack's files into it. A missing pack leaves `Out` as it is.
+// Empties `Out` and writes the pack's files into it, those of a broken pack up to the fault. A missing pack
+// leaves `Out` as it is.
 unpack_result unpack_pack(const path& pack_file, const app_folder& app);
 
 }  // namespace brackwind

@@ -16,31 +16,17 @@ namespace {
 // A sheet is 512 pixels wide. A stranger's may be larger, but not so large that it cannot be drawn.
 constexpr int largest_sheet_side = 4096;
 
-// Takes each id once. Were a file read as often as a list names it, a small pack could fill all memory.
-class id_filter {
-public:
-    explicit id_filter(uid_maker& ids) : ids_(ids) {}
-
-    std::optional<uid> take(std::string_view line) {
-        auto id = uid::from(line);
-        if (!id || !seen_.emplace(line).second) return std::nullopt;
-        ids_.reserve(line);
-        return id;
-    }
-
-private:
-    uid_maker& ids_;
-    std::unordered_set<std::string> seen_;
-};
-
 // Calls `read` with the id and the bytes of each file that the list names and that is there.
 template <class function>
 void for_each_listed(project_store& store, std::string_view list_file, std::string_view ending,
                      bool even_empty, function read) {
-    id_filter ids(store.ids);
+    // Were a file read as often as the list names it, a small pack could fill all memory.
+    std::unordered_set<std::string> seen;
     for (auto list = line_reader::open(store.folder / list_file); !list.at_end();) {
-        const auto id = ids.take(list.line());
-        auto bytes = id ? read_file(store.folder / (*id + ending)) : std::nullopt;
+        const auto id = uid::from(list.line());
+        if (!id || !seen.insert(id->text()).second) continue;
+        store.ids.reserve(id->text());
+        auto bytes = read_file(store.folder / (*id + ending));
         if (bytes && (even_empty || !bytes->empty())) read(*id, std::move(*bytes));
     }
 }
@@ -57,16 +43,53 @@ void read_properties(line_reader& lines, property_table& props) {
     while (!lines.at_end()) props.set_loaded_prop(lines.line());
 }
 
-void read_component(const path& folder, class_component& block) {
-    const path file = folder / (block.UID + extension::component);
-    if (auto lines = line_reader::open(file); !lines.at_end()) return read_block_shape(lines, block);
-    // A file that is there but could not be read is not ours to replace.
-    if (get_filesize(file).value_or(0) > 0) return;
-    line_writer stand_in;
-    write_block_shape(stand_in, {.ct = 0});
-    // Opening reports nothing, and the next save writes the block anyway.
-    (void)stand_in.save(file, {.durable = false});
+block_shape read_component(const path& file) {
+    block_shape shape;
+    if (auto lines = line_reader::open(file); !lines.at_end()) {
+        read_block_shape(lines, shape);
+    } else if (get_filesize(file).value_or(0) == 0) {  // One that could not be read is not ours to replace.
+        line_writer stand_in;
+        write_block_shape(stand_in, {.ct = 0});
+        // Opening reports nothing, and the next save writes the block anyway.
+        (void)stand_in.save(file, {.durable = false});
+    }
+    return shape;
 }
+
+// Makes the blocks of all models, and reads each block's file once however often it is named.
+class block_reader {
+public:
+    block_reader(project_store& store, reading mode) : store_(store), mode_(mode) {}
+
+    void read(line_reader& lines, record_list<class_component>& blocks) {
+        for (int left = lines.whole(); left > 0 && !lines.at_end(); --left) {
+            if (mode_ == reading::game && made_ == most_game_blocks) return;
+            if (const auto id = uid::from(lines.line())) blocks.push_back(make(*id));
+        }
+    }
+
+private:
+    // Each block has a file, and a pack holds no more files than this.
+    static constexpr int most_game_blocks = 0xffff;
+
+    std::unique_ptr<class_component> make(const uid& id) {
+        const auto [known, is_new] = shapes_.try_emplace(id.text());
+        if (is_new) {
+            store_.ids.reserve(id.text());
+            known->second = read_component(store_.folder / (id + extension::component));
+        }
+        // Two blocks under one id would save over each other.
+        auto block = std::make_unique<class_component>(is_new ? id : store_.ids.NewUID());
+        static_cast<block_shape&>(*block) = known->second;
+        ++made_;
+        return block;
+    }
+
+    project_store& store_;
+    reading mode_;
+    std::unordered_map<std::string, block_shape> shapes_;
+    int made_ = 0;
+};
 
 using objects_by_id = std::unordered_map<std::string_view, handle<object_record>>;
 
@@ -128,7 +151,7 @@ void open_texture(project_store& store, reading mode) {
 }
 
 void open_models(project_store& store, reading mode) {
-    id_filter block_ids(store.ids);
+    block_reader blocks(store, mode);
     for_each_listed(store, project_file::models, extension::model, mode == reading::game,
                     [&](const uid& listed, std::string text) {
                         line_reader lines(std::move(text));
@@ -137,15 +160,7 @@ void open_models(project_store& store, reading mode) {
                         class_model& model = append(store.models, std::make_unique<class_model>(*id));
                         model.name = lines.line();
                         read_model_shape(lines, model);
-                        for (int left = lines.whole(); left > 0 && !lines.at_end(); --left) {
-                            const auto block_id = uid::from(lines.line());
-                            if (!block_id) continue;
-                            class_component& block =
-                                append(model.components, std::make_unique<class_component>(*block_id));
-                            read_component(store.folder, block);
-                            // Two blocks under one id would save over each other.
-                            if (!block_ids.take(block_id->text())) block.UID = store.ids.NewUID();
-                        }
+                        blocks.read(lines, model.components);
                     });
 }
 

@@ -51,7 +51,9 @@ void draw_inline_content(painter& paint, rect area, const button_look& look, col
 void draw_button(painter& paint, rect area, const button_look& look, button_state state) {
     if (!paint.shows(area)) return;
     const auto faded = paint.faded(state.dimmed ? 0.4f : 1);
-    const color face = state.selected ? theme::amber : face_of(look.style);
+    // Dark text would not be readable on faded amber.
+    const bool muted = state.dimmed && look.style == button_style::primary;
+    const color face = state.selected ? theme::amber : muted ? theme::raised : face_of(look.style);
     paint.fill_round_rect(area, theme::corner, theme::pressed(face, state.held));
 
     const bool on_amber = face == theme::amber;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,6 +34,8 @@ private:
 };
 
 bool write_all(const descriptor& file, std::string_view bytes) {
+    // Past a limit on file sizes the write is to fail, not the process to end.
+    std::signal(SIGXFSZ, SIG_IGN);
     while (!bytes.empty()) {
         const ssize_t written = write(file.number(), bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;

@@ -66,6 +66,8 @@ struct http_client::transfers {
         curl_easy_setopt(connection, CURLOPT_URL, address.c_str());
         curl_easy_setopt(connection, CURLOPT_PROTOCOLS_STR, "http");
         curl_easy_setopt(connection, CURLOPT_NOSIGNAL, 1L);
+        // Giving a request up would otherwise wait for a look-up of the host's name that hangs.
+        curl_easy_setopt(connection, CURLOPT_QUICK_EXIT, 1L);
         // An idle connection would hold one of the server's few workers.
         curl_easy_setopt(connection, CURLOPT_FORBID_REUSE, 1L);
         curl_easy_setopt(connection, CURLOPT_CONNECTTIMEOUT, limits.connect_seconds);

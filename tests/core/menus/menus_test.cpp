@@ -84,6 +84,24 @@ TEST_F(menus, a_new_project_is_renamed_and_found_again_after_a_restart) {
     EXPECT_EQ(app.store().texture_sprite.pixels(), sheet);
 }
 
+TEST_F(menus, a_project_whose_creation_failed_is_written_once_that_is_possible) {
+    const path projects = app.app_path().projects();
+    std::filesystem::remove(projects);
+    put_file(projects, "a file in the folder's place");
+    app.create_project("Late");
+    EXPECT_EQ(app.dialog_text(), "Could not save " + app.store().project->filename.text() + ".");
+    app.yes();
+    append(app.store().songs, app.store().make_song());
+
+    std::filesystem::remove(projects);
+    app.tap("btn_global_settings");
+    app.back();
+    test_app again(folder);
+    again.open_project();
+    EXPECT_EQ(again.store().project->title, "Late");
+    EXPECT_EQ(again.store().songs.size(), 1u);
+}
+
 TEST_F(menus, a_texture_set_is_chosen_by_a_short_press_and_a_project_needs_a_title) {
     app.wait(60);
     app.tap("btn_game_editor");

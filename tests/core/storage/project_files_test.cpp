@@ -7,6 +7,7 @@
 #include "core/storage/installed_games.h"
 #include "core/storage/project_library.h"
 #include "core/storage/project_pack.h"
+#include "core/storage/project_readers.h"
 #include "core/storage/project_savers.h"
 #include "platform/images/image_file.h"
 #include "support/test_app.h"
@@ -130,6 +131,21 @@ TEST_F(project_files, damaged_and_hostile_files_cost_only_their_own_records) {
     EXPECT_THAT(list_files(app.projects()), ElementsAre("p.qxp"));
 }
 
+TEST_F(project_files, a_game_that_names_one_block_without_end_gets_a_bounded_number_of_copies) {
+    std::string model = "m1\nTable\n0\n0\n0\n1\n32\n32\n16\n0\n0\n999999999\n";
+    for (int line = 0; line < 70'000; ++line) model += "b\n";
+    put_file(app.out() / "models.dat", "m1\n");
+    put_file(app.out() / "m1.mod", model);
+    put_file(app.out() / "b.moc", "1\n2\n3\n4\n5\n6\n7\n");
+    store.emplace(ids).folder = app.out();
+    open_models(*store, reading::game);
+
+    const auto& blocks = store->models.at(0)->components;
+    ASSERT_EQ(blocks.size(), 65'535u);
+    EXPECT_EQ(blocks.back()->ct, 7);
+    EXPECT_NE(blocks.back()->UID, blocks.front()->UID);
+}
+
 TEST_F(project_files, a_copied_folder_never_saves_over_its_source) {
     folder_content files = written_by_hand();
     files["project.dat"] = "Harbour\nsource\nfps\n";
@@ -241,6 +257,9 @@ TEST_F(project_files, packs_that_end_early_or_name_no_plain_file_are_broken) {
         EXPECT_EQ(unpack_pack(app.games() / "a.pck", app).status, unpack_status::broken)
             << testing::PrintToString(pack);
     }
+    put_file(app.games() / "a.pck", "\x00\x03\x01x\x00\x00\x01z\x02..\x00\x00\x00\x01y\x00\x00\x00"s);
+    EXPECT_EQ(unpack_pack(app.games() / "a.pck", app).status, unpack_status::broken);
+    EXPECT_EQ(content_of(app.out()), (folder_content{{"x", "z"}}));
 }
 
 }  // namespace

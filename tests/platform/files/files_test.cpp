@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
-#include <csignal>
-
 #include "platform/files/ini_file.h"
 #include "platform/files/text_lines.h"
 #include "support/scratch_folder.h"
@@ -31,11 +29,9 @@ TEST(files, a_full_disk_leaves_the_old_bytes_and_no_litter) {
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     const rlimit tight{1000, before.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     const outcome written = write_file(folder / "level.lei", std::string(5000, 'x'));
     setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
 
     EXPECT_FALSE(written);
     EXPECT_EQ(written.failed_file(), "level.lei");

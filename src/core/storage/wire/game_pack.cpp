@@ -22,16 +22,16 @@ std::optional<std::string> encode_pack(std::span<const pack_entry> entries) {
     return pack;
 }
 
-std::optional<std::vector<pack_entry>> decode_pack(std::string_view pack) {
+decoded_pack decode_pack(std::string_view pack) {
     byte_reader reader(pack);
     std::vector<pack_entry> entries;
     for (int left = reader.number(2); left > 0; --left) {
         const auto name = plain_file_name::from(from_latin1(reader.take(reader.number(1))));
-        if (!name) return std::nullopt;
-        entries.push_back({*name, reader.take(reader.number(3))});
+        const std::string_view bytes = reader.take(reader.number(3));
+        if (!name || reader.ran_short()) return {std::move(entries), true};
+        entries.push_back({*name, bytes});
     }
-    if (reader.ran_short()) return std::nullopt;
-    return entries;
+    return {std::move(entries), reader.ran_short()};
 }
 
 }  // namespace brackwind

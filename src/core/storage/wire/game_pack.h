@@ -19,7 +19,11 @@ struct pack_entry {
 // Nothing when the format cannot hold the entries: too many, a name too long or not Latin-1, a file too
 // large.
 std::optional<std::string> encode_pack(std::span<const pack_entry> entries);
-// Nothing when the pack ends early or holds a name that is no plain file name.
-std::optional<std::vector<pack_entry>> decode_pack(std::string_view pack);
+struct decoded_pack {
+    std::vector<pack_entry> entries;  // of a broken pack, those before the fault
+    bool broken = false;              // it ends early, or holds a name that is no plain file name
+};
+
+decoded_pack decode_pack(std::string_view pack);
 
 }  // namespace brackwind
