@@ -42,6 +42,9 @@ display::video_system::video_system(display_kind kind) {
     if (kind == display_kind::offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // There can be no Wayland, and its library would complain of being tried.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no usable display");
 
