@@ -4,7 +4,6 @@
 
 #include "level_editor/editor_controls.h"
 #include "level_editor/led_camera.h"
-#include "level_editor/level_keeper.h"
 #include "level_editor/level_screens.h"
 #include "level_editor/segment_picking.h"
 #include "level_editor/selection.h"
@@ -181,7 +180,6 @@ void add_edit_camera(stage& stage, app_state& app) {
     const auto& level = app.editor_selection.current_level;
     if (!app.level_editor_state.led_static || !level) return;
     stage.add<level_editor_3d>(app, *level, eye);
-    stage.add<level_keeper>(app);
 }
 
 }  // namespace brackwind

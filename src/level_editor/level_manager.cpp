@@ -24,6 +24,27 @@ constexpr move_arrow move_arrows[] = {
     {"btn_level_move_left", level_move::earlier, icon::chevron_left, {5, 5, 23, 56}},
 };
 
+// Stays through every screen that is reached from the manager, so that a new level, its edited properties and
+// the changes of the 3D edit mode are saved wherever the app ends.
+class level_keeper : public screen_object {
+public:
+    level_keeper(brackwind::stage& stage, const app_state& app)
+        : screen_object(stage, "level_keeper"), app_(app) {
+        persistent = true;
+    }
+
+    void on_screen_end() override {
+        if (stage().next_room() == room::room_create_game_menu) remove();
+    }
+    void on_app_end() override {
+        if (const auto& level = app_.editor_selection.current_level)
+            report(stage(), save_single_level(app_.project_store, *level));
+    }
+
+private:
+    const app_state& app_;
+};
+
 void draw_level_cell(painter& paint, rect area, const class_level& level, bool held) {
     const point badge{area.centre().x, area.y + 33};
     paint.fill_round_rect(area, theme::corner, theme::pressed(theme::card, held));
@@ -76,6 +97,7 @@ void add_level_grid(stage& stage, app_state& app) {
 
 void build_level_manager(stage& stage, app_state& app) {
     project_store& store = app.project_store;
+    if (!stage.first<level_keeper>()) stage.add<level_keeper>(app);
     add_level_grid(stage, app);
 
     auto& header = stage.add<header_bar>("LEVELS");

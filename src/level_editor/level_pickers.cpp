@@ -2,7 +2,6 @@
 #include "core/ui/header_bar.h"
 #include "core/ui/picture.h"
 #include "core/ui/tile_grid.h"
-#include "level_editor/level_keeper.h"
 #include "level_editor/level_screens.h"
 #include "object_editor/object_cell.h"
 
@@ -65,7 +64,6 @@ void build_level_texture_picker(stage& stage, app_state& app) {
                       app.editor_selection.current_sprite = tile;
                       back();
                   });
-    stage.add<level_keeper>(app);
     stage.add<header_bar>("CHOOSE A TEXTURE").back("btn_texture_selector_back", back);
 }
 

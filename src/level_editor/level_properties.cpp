@@ -2,7 +2,7 @@
 #include "core/project/level_order.h"
 #include "core/storage/project_savers.h"
 #include "core/ui/header_bar.h"
-#include "level_editor/level_keeper.h"
+#include "core/ui/notices.h"
 #include "level_editor/level_screens.h"
 #include "object_editor/sheet/property_sheet.h"
 
@@ -47,7 +47,6 @@ void build_level_properties(stage& stage, app_state& app) {
     if (!app.editor_selection.current_level) return stage.enter(room::room_level_manager);
     class_level& level = *app.editor_selection.current_level;
     add_property_sheet(stage, app, "level_properties", level, app.scroll_memory.level_properties_last_scroll);
-    stage.add<level_keeper>(app);
 
     auto& header = stage.add<level_header>(level);
     header.back("btn_level_properties_back", [&] {

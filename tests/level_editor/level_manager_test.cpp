@@ -74,6 +74,8 @@ TEST(level_manager, stands_a_project_that_lacks_its_system_levels) {
     app.tap("btn_level_manager_test_game");
     add_levels(app, 2);
     EXPECT_THAT(app.objects("btn_level_move_right"), IsEmpty());
+    app.tap("btn_level_manager_test_game");
+    app.back();
     app.tap("level_manager_button", 0);
     app.tap("btn_level_properties_clone");
     app.yes();
