@@ -23,6 +23,13 @@ constexpr float magnifier_frame = 5;
 // Above this area's lower edge, a finger to either side of it sends the magnifier to the other.
 constexpr rect magnifier_truce = rect::spanning(400, 0, 560, 399);
 
+// The level shows through them faintly: it cannot be touched there.
+constexpr rect margins[] = {
+    {0, edit_area.y, edit_area.x, edit_area.h},
+    {edit_area.right(), edit_area.y, plan_window.right() - edit_area.right(), edit_area.h},
+    {0, edit_area.bottom(), plan_window.w, plan_window.bottom() - edit_area.bottom()},
+};
+
 void draw_grid_lines(painter& paint, rect area, float pitch, color ink) {
     for (float line = std::ceil(area.x / pitch); line * pitch < area.right(); ++line)
         paint.fill_rect({line * pitch, area.y, 1, area.h}, ink);
@@ -111,6 +118,7 @@ void level_editor::draw_view(painter& paint, rect port, point corner) const {
 
 void level_editor::draw(painter& paint) const {
     draw_view(paint, plan_window, view_ + plan_window.corner());
+    for (const rect margin : margins) paint.fill_rect(margin, theme::ink.faded(0.7f));
 }
 
 void level_editor::draw_overlay(painter& paint) const {

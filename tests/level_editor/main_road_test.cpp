@@ -67,7 +67,13 @@ TEST(main_road, a_level_is_laid_out_played_and_found_again) {
 
         app.tap("btn_level_manager_test_game");
         EXPECT_EQ(running_level(app), "TITLE");
-        // PLAY
+        app.wait(20);
+        app.tap("system_missing_start_button");
+        for (const char* next : {"LEVEL 1_dup", "LEVEL 1"}) {
+            EXPECT_EQ(running_level(app), next);
+            walk_to_the_level_end(app);
+        }
+        EXPECT_EQ(running_level(app), "VICTORY");
         app.back();
         ASSERT_EQ(app.screen(), "room_level_manager");
 

@@ -125,7 +125,7 @@ void draw_shape(painter& paint, const preview_look& look) {
         return paint.fill_circle({}, look.half_size - 2, inside);
     case shape::cube:
     case shape::box:
-        paint.fill_rect(square, look.fill);
+        paint.stroke_rect(square, 2, look.fill);
         paint.fill_rect(square.inset(2), inside);
         if (look.form == shape::cube) return;
         for (const float side : {-1.0f, 1.0f})
