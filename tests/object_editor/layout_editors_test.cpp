@@ -1,5 +1,6 @@
 // The HUD editor and the controller editor.
 #include "object_editor/editing_app.h"
+#include "runtime/screens/level_flow.h"
 
 namespace brackwind {
 namespace {
@@ -80,6 +81,41 @@ TEST(controller_editor, buttons_snap_to_the_grid_within_the_edges_and_are_saved_
     for (const char* line : {"shoot_x=120", "shoot_y=240", "w1_x=470", "w1_y=10", "w2_x=80", "w3_x=130",
                              "w5_x=233", "reload_x=470", "reload_y=310"})
         EXPECT_THAT(file_text(file), testing::ContainsRegex(std::string("controller_") + line + "\\s"));
+}
+
+TEST(layout_editors, a_run_shows_the_hud_and_the_buttons_where_they_were_laid_out) {
+    scratch_folder folder;
+    editing_app app(folder, editing_app::project::created, {.phone = true});
+    object_record& player = app.edit_object(0);
+    player.props.set_prop("hudimage_1", 0);
+    open_hud_editor(app);
+    app.tap("btn_hud_image", 0);
+    tap_times(app, "btn_hud_left", 3);
+    app.tap("btn_hud_scale_tool");
+    tap_times(app, "btn_hud_down", 4);
+    app.tap("btn_hud_weapon", 0);  // so that the image does not blink
+    constexpr pixel_rect image_place{90, 160, 64, 64};
+    const image tile = app.store().texture_sprite.pixels().cropped(tile_area(0)).stretched(64, 64);
+    EXPECT_TRUE(app.shot().cropped(image_place) == tile);
+    app.tap("btn_hud_done");
+    app.back();
+    app.back();
+
+    app.edit_settings().set_prop("controller_alpha", 100);
+    app.tap("btn_controller_editor");
+    app.drag({400, 270}, {120, 240});
+    constexpr pixel_rect button_face{210, 450, 60, 60};
+    const image shoot_button = app.shot().cropped(button_face);
+    app.back();
+
+    class_level& level = append(app.store().levels, app.store().make_level());
+    level.instances = {{.object = player, .x = 200, .y = 200}};
+    app.state().level_editor_state.led_static = false;
+    start_level_run(app.app().current_stage(), app.state(), &level);
+    app.wait(120);
+    const image run = app.shot();
+    EXPECT_TRUE(run.cropped(image_place) == tile);
+    EXPECT_TRUE(run.cropped(button_face) == shoot_button);
 }
 
 }  // namespace
