@@ -1,4 +1,5 @@
-#include "support/test_app.h"
+#include "drive/run_report.h"
+#include "level_editor/editor_app.h"
 
 namespace brackwind {
 namespace {
@@ -233,7 +234,7 @@ TEST_F(model_screens, a_file_that_is_no_model_or_is_gone_imports_nothing) {
     EXPECT_EQ(app.store().models.size(), 1u);
 }
 
-TEST_F(model_screens, a_model_travels_into_another_project) {
+TEST_F(model_screens, a_model_travels_into_another_project_and_stops_the_player_there) {
     type(name_field, "Bench");
     tap({new_block, new_block});
     type(block_x, "4");
@@ -245,22 +246,28 @@ TEST_F(model_screens, a_model_travels_into_another_project) {
 
     const scratch_folder other_folder;
     put_file(other_folder / "bench.zrm", file_text(app.app_path().models() / "bench.zrm"));
-    test_app other(other_folder);
-    other.create_project();
+    editor_app other(other_folder);
+    other.back();
     other.tap("btn_model_manager");
     other.tap("btn_model_manager_import");
     other.scroll_to("model_browser_model");
     other.tap("model_browser_model");
     other.back();
-    EXPECT_EQ(other.screen(), "room_create_game_menu");
-
-    test_app restarted(other_folder);
-    restarted.open_project();
-    const class_model& imported = *restarted.store().models.at(0);
+    const class_model& imported = *other.store().models.at(0);
     EXPECT_EQ(imported.name, "Bench");
-    EXPECT_EQ(imported.rot, 90);
-    EXPECT_THAT(size_of(imported), ElementsAre(12, 16, 8));
     EXPECT_EQ(imported.components.at(1)->cy, -2);
+    EXPECT_EQ(file_text(other.store().folder / "models.dat"), imported.UID.text() + "\n");
+
+    other.type_of(object_class::class_fps_model).props.set_prop("model", imported.UID.text());
+    other.tap("btn_level_manager");
+    other.edit_new_level();
+    other.place(object_class::class_fps_player, {{192, 192}});
+    other.place(object_class::class_fps_model, {{320, 192}});
+    other.tap("btn_led_test");
+    other.hold_key('W', 120);
+    const run_report run = report_run(other.app()).value();
+    const float gap = run.positions_of("fps_model").at(0).x - run.player.value().position.x;
+    EXPECT_NEAR(gap, 12, 1.5) << "half the turned box and the player's radius";
 }
 
 }  // namespace
