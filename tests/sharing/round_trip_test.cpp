@@ -42,7 +42,20 @@ protected:
         EXPECT_TRUE(read_file(files.icon) == read_file(maker.store().folder / "icon.png"));
     }
     void play_and_rate() {
-        // PLAY
+        constexpr int walk_key = 87;
+        const auto level_name = [&] { return player->state().game_run_state.current_game_level->name; };
+        player->tap("play_game_button");
+        player->wait(60);
+        player->tap("system_missing_start_button");
+        player->wait(30);
+        ASSERT_EQ(level_name(), "LEVEL 1");
+        player->hold_key(walk_key, 200);
+        ASSERT_EQ(level_name(), "WIN");
+
+        player->tap("system_missing_home_button");
+        player->wait(30);
+        player->tap({player->bounds_of("game_rate_buttons").right() - 10, 25});
+        player->settle();
     }
 
     scratch_folder server_folder, maker_folder, player_folder;
@@ -63,10 +76,11 @@ TEST_P(round_trip, from_publishing_to_deleting) {
     ASSERT_EQ(games_found_by("ze & m"), 1);
     download_and_expect("Maze & more");
     play_and_rate();
+    EXPECT_EQ(browse("btn_filter_sandbox").count("download_game_button"), 0);
 
     ASSERT_TRUE(rename_project(maker.store(), "Maze 2"));
     publish();
-    ASSERT_EQ(browse("btn_filter_all").count("download_game_button"), 1);
+    ASSERT_EQ(browse("btn_filter_featured").count("download_game_button"), 1);
     download_and_expect("Maze 2");
 
     maker.tap_and_settle("btn_published_games");

@@ -17,7 +17,12 @@ void sharing_app::open_browser() {
 
 void sharing_app::create_game(const std::string& title) {
     create_project(title);
-    append(store().levels, store().make_level());
+    object_record* const player =
+        std::ranges::find(store().objects, object_class::class_fps_player, &object_record::kind)->get();
+    object_record& level_end = append(store().objects, store().make_object(object_class::class_fps_levelend));
+    append(store().levels, store().make_level()).instances = {{.object = player, .x = 256, .y = 256},
+                                                              {.object = level_end, .x = 384, .y = 256}};
+    ASSERT_TRUE(save_objects(store()));
     ASSERT_TRUE(save_levels(store()));
 }
 

@@ -15,7 +15,7 @@ public:
     // Each from the title screen.
     void open_library();
     void open_browser();
-    // A new project with one level.
+    // A new project with one level, whose end lies a few steps ahead of the player.
     void create_game(const std::string& title = "Maze");
 
     // Taps, and waits for the requests that follow.

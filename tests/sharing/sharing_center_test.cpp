@@ -108,7 +108,7 @@ TEST_F(sharing_center, publishing_logs_its_steps_and_leaves_no_pack) {
                 ElementsAre("UPLOADING 'MAZE'...PLEASE WAIT.", "GAME IS READY FOR SENDING.",
                             "CONNECTED TO THE GAME SERVER.", "UPDATING DETAILS...", "DETAILS ARE UPDATED.",
                             "UPLOADING GAME DATA...", "GAME SUCCESSFULLY PUBLISHED!"));
-    EXPECT_TRUE(log.completed);
+    EXPECT_EQ(app.shot().at(945, 600), color::rgb(0, 128, 0));
     EXPECT_THAT(server.received(endpoint::data_part), SizeIs(log.maxpart));
     EXPECT_FALSE(app.shows_please_wait());
     EXPECT_FALSE(file_exists(project_pack_file(app.store())));
