@@ -41,15 +41,20 @@ protected:
         EXPECT_TRUE(read_file(files.pack) == pack_folder(maker.store().folder));
         EXPECT_TRUE(read_file(files.icon) == read_file(maker.store().folder / "icon.png"));
     }
-    void play_and_rate() {
+    void walk_to_the_end() {
         constexpr int walk_key = 87;
+        constexpr point stick{100, 200};
+        if (options().phone) return player->hold(stick, 200);
+        player->hold_key(walk_key, 200);
+    }
+    void play_and_rate() {
         const auto level_name = [&] { return player->state().game_run_state.current_game_level->name; };
         player->tap("play_game_button");
         player->wait(60);
         player->tap("system_missing_start_button");
         player->wait(30);
         ASSERT_EQ(level_name(), "LEVEL 1");
-        player->hold_key(walk_key, 200);
+        walk_to_the_end();
         ASSERT_EQ(level_name(), "WIN");
 
         player->tap("system_missing_home_button");
