@@ -65,6 +65,7 @@ bool event_pump::pump() {
     return true;
 }
 
+// A press on the bars beside the picture is dropped: it would reach things that lie off the screen.
 void event_pump::take_mouse(const SDL_Event& event) {
     const auto place = [&](int x, int y) {
         return display_.to_design_space({static_cast<float>(x), static_cast<float>(y)});
@@ -74,7 +75,8 @@ void event_pump::take_mouse(const SDL_Event& event) {
             device_.input.finger_move(0, place(event.motion.x, event.motion.y));
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         if (event.type == SDL_MOUSEBUTTONUP) return device_.input.finger_up(0);
-        device_.input.finger_down(0, place(event.button.x, event.button.y));
+        const point pressed = place(event.button.x, event.button.y);
+        if (design_space.contains(pressed)) device_.input.finger_down(0, pressed);
     }
 }
 
@@ -87,6 +89,8 @@ void event_pump::take_touch(const SDL_Event& event) {
     const int number = static_cast<int>(slot - touches_.begin());
     const point size = display_.window_size();
     const point place = display_.to_design_space({event.tfinger.x * size.x, event.tfinger.y * size.y});
+    // A hand that rests on the bars takes neither of the two fingers.
+    if (event.type == SDL_FINGERDOWN && !design_space.contains(place)) return;
     *slot = event.type == SDL_FINGERUP ? std::nullopt : id;
     if (event.type == SDL_FINGERDOWN) device_.input.finger_down(number, place);
     if (event.type == SDL_FINGERMOTION) device_.input.finger_move(number, place);
