@@ -72,6 +72,11 @@ std::string size_text(const path& file) {
                                  : std::to_string(kilobytes / 1024) + " MB";
 }
 
+void draw_empty_note(painter& paint) {
+    paint.draw_label("There is nothing to open in this folder.", design_space,
+                     theme::row.colored(theme::grey).centred());
+}
+
 void add_browser_header(stage& stage, const folder_browser_options& options, const path& shown) {
     auto& header = stage.add<header_bar>(options.title);
     header.back(options.stem + "_back", [&stage, back_to = options.back_to] { stage.enter(back_to); });
@@ -93,9 +98,7 @@ void add_folder_browser(stage& stage, app_state& app, const folder_browser_optio
     const host_system& system = stage.device().system;
     const path shown = app.folder_browser_state.current_path;
     const path folder = system.real_path(shown.string());
-    auto& list =
-        stage.add<drag_list>(options.stem + "_main", app.touch_state, 0,
-                             drag_list_options{.empty_note = "There is nothing to open in this folder."});
+    auto& list = stage.add<drag_list>(options.stem + "_main", app.touch_state, 0);
 
     const float height =
         options.thumbnail_size ? std::min(options.thumbnail_size->y, row_height) : row_height;
@@ -111,6 +114,7 @@ void add_folder_browser(stage& stage, app_state& app, const folder_browser_optio
 
     if (shown != (system.is_android() ? host_system::android_storage : "/"))
         add_folder("_up", {icon::arrow_up, white, shown.parent_path(), "Up one folder"}, shown.parent_path());
+    const int up_rows = rows;
     for (const std::string& name : list_folders(folder))
         add_folder("_folder", {icon::folder, theme::amber, name, "Folder"}, shown / name);
     for (const std::string_view extension : options.extensions) {
@@ -123,6 +127,7 @@ void add_folder_browser(stage& stage, app_state& app, const folder_browser_optio
             if (options.thumbnail_size) entry.show_thumbnail(file, *options.thumbnail_size);
         }
     }
+    if (rows == up_rows) stage.add<picture>("empty_folder_note", draw_empty_note);
     list.set_lowest_offset(list_height - row_pitch * rows);
     add_browser_header(stage, options, shown);
 }
