@@ -43,7 +43,7 @@ private:
     color marked_color_;
 };
 
-// The colour fills a well, which stays empty while the drawing colour is transparent.
+// It is not drawn while the drawing colour is transparent, but a tap on its place still acts.
 class sed_edit_palette : public screen_object {
 public:
     sed_edit_palette(brackwind::stage& stage, app_state& app, rect area)
@@ -53,9 +53,10 @@ public:
 
     void draw(painter& paint) const override {
         const canvas_cell shown = app_.sprite_editor_state.sprite_editor_color;
-        if (shown) paint.fill_round_rect(bounds, theme::corner, theme::pressed(*shown, is_pressed()));
+        if (!shown) return;
+        paint.fill_round_rect(bounds, theme::corner, theme::pressed(*shown, is_pressed()));
         paint.stroke_round_rect(bounds, theme::corner, 2, is_pressed() ? theme::amber : theme::raised);
-        draw_icon(paint, icon::palette, bounds.centre(), 28, shown ? legible_on(*shown) : theme::grey);
+        draw_icon(paint, icon::palette, bounds.centre(), 28, legible_on(*shown));
     }
 
 private:

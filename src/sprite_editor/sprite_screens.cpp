@@ -18,6 +18,8 @@
 namespace brackwind {
 namespace {
 
+constexpr rect current_color_area = side_button_area(6);
+
 void edit_tile(stage& stage, app_state& app, int tile) {
     load_canvas_from_tile(app, tile);
     stage.enter(room::room_sprite_editor);
@@ -41,6 +43,8 @@ void draw_panels(painter& paint, int tile) {
     paint.fill_rect({0, 0, design_space.w, view.y}, theme::panel);
     paint.fill_rect({0, view.y, view.x, view.h}, theme::panel);
     paint.fill_rect({view.right(), view.y, design_space.w - view.right(), view.h}, theme::panel);
+    // The well of the drawing colour, seen while that is transparent.
+    paint.stroke_round_rect(current_color_area, theme::corner, 2, theme::raised);
     paint.draw_label("TILE " + std::to_string(tile), {0, 504, view.x, 28}, theme::caption.centred());
 }
 
@@ -78,7 +82,7 @@ void build_sprite_editor(stage& stage, app_state& app) {
     add_quick_palette(stage, app);
     add_tile_buttons(stage, app);
     add_tool_bar(stage, app, editor);
-    add_current_color_button(stage, app, side_button_area(6));
+    add_current_color_button(stage, app, current_color_area);
 }
 
 void build_image_browser(stage& stage, app_state& app) {

@@ -60,8 +60,13 @@ sed_tool_button& sed_tool_button::shown_when(std::function<bool()> test) {
     return *this;
 }
 
+// A press can slide off the picture and end where the hidden buttons wait.
+void sed_tool_button::on_release() {
+    if (shown()) on_tap();
+}
+
 void sed_tool_button::step() {
-    bounds.x = !is_shown_ || is_shown_() ? slot_.x : -slot_.w;
+    bounds.x = shown() ? slot_.x : -slot_.w;
 }
 
 void sed_tool_button::draw(painter& paint) const {

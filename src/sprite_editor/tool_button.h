@@ -20,7 +20,7 @@ public:
     // While the test fails, the button waits off the screen.
     sed_tool_button& shown_when(std::function<bool()> test);
 
-    void on_release() override { on_tap(); }
+    void on_release() override;
     void step() override;
     void draw(painter& paint) const override;
 
@@ -29,6 +29,8 @@ public:
     std::function<bool()> is_selected;
 
 private:
+    bool shown() const { return !is_shown_ || is_shown_(); }
+
     rect slot_;
     tool_symbol symbol_;
     std::function<bool()> is_shown_;

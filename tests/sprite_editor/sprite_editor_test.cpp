@@ -239,7 +239,14 @@ TEST_F(sprite_editing, a_shape_released_over_a_button_is_painted_and_does_not_ta
     EXPECT_EQ(canvas(), painted({{1, 1, 2, 3}}));
 }
 
-TEST_F(sprite_editing, the_backdrop_keeps_the_size_of_a_canvas_that_is_zoomed_out) {
+TEST_F(sprite_editing, a_press_that_slides_off_the_picture_taps_no_hidden_button) {
+    open_tile();
+    app.tap("sed_extras_main");
+    app.drag(app.bounds_of("sed_draw_main").centre(), app.bounds_of("sed_disk_save").centre());
+    EXPECT_EQ(app.dialog_text(), "");
+}
+
+TEST_F(sprite_editing, the_backdrop_shrinks_with_a_canvas_that_is_zoomed_out) {
     open_tile();
     const color beside_canvas = shown_at(at(40, 30));
     app.tap("sed_magnify_main");
