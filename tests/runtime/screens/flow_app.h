@@ -26,6 +26,7 @@ public:
         return screen() == "room_gameplay" ? game().current_game_level->name : screen();
     }
 
+    using test_app::run;
     // Runs the level at a position of the list. It has been built, and has not had a frame yet.
     void run(int position) {
         start_level_run(current_stage(), state(), store().levels.at(position).get());
