@@ -32,14 +32,19 @@ constexpr const char* flat_fragment_shader = R"(
     out vec4 result;
     void main() { result = texture(picture, uv) * tint; })";
 
+// A quad that is seen almost edge-on is sampled well beyond its corners, so samples are held within its tile.
 constexpr const char* solid_vertex_shader = R"(
     uniform mat4 transform;
+    uniform float tiles_across;
     layout(location = 0) in vec3 position;
     layout(location = 1) in vec2 corner_uv;
     out vec2 uv;
+    flat out vec4 tile;
     void main() {
         gl_Position = transform * vec4(position, 1);
         uv = corner_uv;
+        vec2 first = min(floor(corner_uv * tiles_across), tiles_across - 1.0);
+        tile = vec4(first + 0.0001, first + 0.9999) / tiles_across;
     })";
 
 std::string solid_fragment_shader(bool alpha_test) {
@@ -47,9 +52,10 @@ std::string solid_fragment_shader(bool alpha_test) {
         uniform sampler2D picture;
         uniform float opacity;
         in vec2 uv;
+        flat in vec4 tile;
         out vec4 result;
         void main() {
-            vec4 texel = texture(picture, uv);)") +
+            vec4 texel = texture(picture, clamp(uv, tile.xy, tile.zw));)") +
            (alpha_test ? "if (texel.a < 0.5) discard; texel.a = 1.0;" : "") +
            "result = vec4(texel.rgb, texel.a * opacity); }";
 }
@@ -162,6 +168,9 @@ struct renderer::state {
         program->use();
         glUniformMatrix4fv(program->uniform("transform"), 1, GL_FALSE, pass.transform.data());
         glUniform1f(program->uniform("opacity"), pass.opacity);
+        const bool is_sheet =
+            picture.pixels().width() == sheet_size && picture.pixels().height() == sheet_size;
+        glUniform1f(program->uniform("tiles_across"), is_sheet ? tiles_per_row : 1);
         set_box(glViewport, scene_port);
         set_enabled(GL_DEPTH_TEST, pass.depth_test);
         set_enabled(GL_BLEND, pass.opacity < 1);

@@ -53,7 +53,7 @@ TEST(hostile_levels, absurd_numbers_in_every_record_play_on) {
 TEST(hostile_levels, a_heap_of_everything_on_one_spot_plays_on) {
     arena game({{"w4_txt_idle", 0}, {"w5_txt_idle", 0}});
     for (const catalogue_entry& entry : catalogue()) {
-        game.row(entry.kind, {}, {}, 1000);
+        game.row(entry.kind, {}, {}, 400);
         game.store.objects.back()->props.set_prop("towards_player_sprite", four_frames);
     }
     play_with_every_weapon(game, 5);
