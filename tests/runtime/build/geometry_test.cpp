@@ -53,7 +53,7 @@ TEST(level_mesh, holds_segments_turned_models_and_the_ground_and_marks_the_selec
     arena game;
     class_model& model = append(game.store.models, game.store.make_model());
     model.rot = 90;
-    class_component& block = append(model.components, game.store.make_component());
+    class_component& block = append(model.components, std::make_unique<class_component>(model.UID));
     static_cast<block_shape&>(block) = {.cx = 10, .cz = 3, .cw = 4, .cl = 2, .ct = 0};
     block.selected = true;
     game.add(class_fps_model, {100, 0}, {{"model", model.UID.text()}});

@@ -28,8 +28,8 @@ TEST(hostile_levels, absurd_numbers_in_every_record_play_on) {
         const auto any = [&] { return numbers[game.random.between(0, std::size(numbers) - 1)]; };
         class_model& model = append(game.store.models, game.store.make_model());
         static_cast<model_shape&>(model) = {.cw = any(), .cl = any(), .ch = any(), .rot = any()};
-        static_cast<block_shape&>(append(model.components, game.store.make_component())) = {any(), any(),
-                                                                                            any(), any()};
+        static_cast<block_shape&>(append(model.components, std::make_unique<class_component>(model.UID))) = {
+            any(), any(), any(), any()};
         for (const catalogue_entry& entry : catalogue()) {
             object_record& type = game.add(entry.kind, {static_cast<float>(game.random.between(-60, 60)),
                                                         static_cast<float>(game.random.between(-60, 60))});
