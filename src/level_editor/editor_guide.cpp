@@ -2,16 +2,20 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "art/look/theme.h"
 #include "level_editor/selection.h"
 #include "platform/graphics/painter.h"
+#include "runtime/build/level_mesh.h"
 
 namespace brackwind {
 namespace {
 
 // To either side of the down arrow.
-constexpr rect hint_place{edit_area.x, 603, 308, 24};
-constexpr rect status_place{453, 603, edit_area.right() - 453, 24};
+constexpr rect hint_place{14, 603, 338, 24};
+constexpr rect status_place{458, 603, 338, 24};
 
 std::string_view first_step(const app_state& app) {
     if (!app.editor_selection.current_object)
@@ -21,22 +25,25 @@ std::string_view first_step(const app_state& app) {
     return "Touch the grid to place the object.";
 }
 
-std::string_view tool_hint(const level_editor& editor, const app_state& app) {
-    switch (app.level_editor_state.led_action) {
-    case level_tool::select_object: return "Tap to select. Hold to pick up and drag.";
-    case level_tool::reposition_objects: return "Tap to select, then nudge with the arrows.";
-    case level_tool::place_object: break;
-    }
-    if (editor.can_place()) return "Touch to place. Slide to adjust.";
-    return app.editor_selection.current_object ? "This level has its player. Choose another object."
-                                               : "Choose an object at the top right.";
+// A new type has no texture, and until it gets one a run shows nothing where it is placed.
+bool lacks_texture(const object_record& object) {
+    const auto unset = [&](std::string_view key) { return object.props.whole(key, 0) < 0; };
+    return !object.entry().is_static && (unset("main_sprite") || unset("main_sprite2"));
 }
 
-std::string status(const level_editor& editor) {
-    if (const int selected = count_selected(editor.plan.level()))
-        return fmt::format("{} selected. Hold the bin to delete.", selected);
-    // On an empty stretch of the grid, nothing else shows that the view has moved.
-    return fmt::format("View at {}, {}", editor.view().x, editor.view().y);
+guide_line placing_hint(const level_editor& editor, const app_state& app) {
+    const object_record* const object = app.editor_selection.current_object.get();
+    if (!object) return {"Choose an object at the top right."};
+    if (!editor.can_place()) return {"This level has its player. Choose another object."};
+    if (object->kind == object_class::class_fps_model && !model_of(*object, app.project_store))
+        return {"Invisible until it gets a model under Objects.", true};
+    if (lacks_texture(*object)) return {"Invisible until it gets a texture under Objects.", true};
+    // Choosing a type that has no texture leaves the editor without one too.
+    if (object->entry().is_static && app.editor_selection.current_sprite == no_tile)
+        return {"No texture is chosen. Pick one at the right.", true};
+    if (app.level_editor_state.led_height != 0 && !object->entry().keeps_layer())
+        return {"This object always drops to the Ground layer.", true};
+    return {"Touch to place. Slide to adjust."};
 }
 
 // On a plate, since the level goes on beneath it.
@@ -50,15 +57,42 @@ void draw_note(painter& paint, std::string_view text, rect area, const text_styl
 
 }  // namespace
 
+guide_line tool_hint(const level_editor& editor, const app_state& app) {
+    switch (app.level_editor_state.led_action) {
+    case level_tool::select_object: return {"Tap to select. Hold to pick up and drag."};
+    case level_tool::reposition_objects: return {"Tap to select, then nudge with the arrows."};
+    case level_tool::place_object: break;
+    }
+    return placing_hint(editor, app);
+}
+
+std::string level_status(const level_editor& editor, const app_state& app) {
+    const class_level& level = editor.plan.level();
+    if (const int selected = count_selected(level)) {
+        const auto here = std::ranges::count_if(level.instances, [&](const class_instance& placed) {
+            return placed.selected && placed.z == app.level_editor_state.led_height;
+        });
+        // The bin takes only those of the current layer.
+        if (here < selected) return fmt::format("{} selected, {} on this layer.", selected, here);
+        return fmt::format("{} selected. Hold the bin to delete.", selected);
+    }
+    // On an empty stretch of the grid, nothing else shows that the view has moved.
+    std::string view = fmt::format("View at {}, {}", editor.view().x, editor.view().y);
+    if (level.instances.empty() || editor.plan.led_player_placed()) return view;
+    return "Place a PLAYER to test. " + view;
+}
+
 void draw_editor_guide(painter& paint, const level_editor& editor, const app_state& app) {
-    const text_style margin_style = theme::small.colored(theme::grey);
-    if (editor.plan.level().instances.empty()) {
+    const bool empty = editor.plan.level().instances.empty();
+    if (empty) {
         draw_note(paint, first_step(app), rect::around(edit_area.centre(), edit_area.w, 40),
                   theme::row.colored(theme::grey).centred());
-    } else {
-        draw_note(paint, tool_hint(editor, app), hint_place, margin_style);
     }
-    draw_note(paint, status(editor), status_place, margin_style.right_aligned());
+    if (const guide_line hint = tool_hint(editor, app); hint.warns || !empty)
+        draw_note(paint, hint.text, hint_place,
+                  theme::small.colored(hint.warns ? theme::orange : theme::grey));
+    draw_note(paint, level_status(editor, app), status_place,
+              theme::small.colored(theme::grey).right_aligned());
 }
 
 }  // namespace brackwind

@@ -1,11 +1,23 @@
-// The grey lines with which the 2D editor tells a newcomer what to do next.
+// The lines with which the 2D editor tells a newcomer what to do next.
 #pragma once
+
+#include <string>
 
 #include "level_editor/level_editor.h"
 
 namespace brackwind {
 
-// One line across an empty level, and two short ones in the margin under the edit area.
+struct guide_line {
+    std::string text;
+    bool warns = false;  // of something that will not turn out as a newcomer expects
+};
+
+// What a touch in the edit area will do.
+guide_line tool_hint(const level_editor& editor, const app_state& app);
+// What is selected, or else what the level lacks.
+std::string level_status(const level_editor& editor, const app_state& app);
+
+// One line across an empty level, and those two in the margin under the edit area.
 void draw_editor_guide(painter& paint, const level_editor& editor, const app_state& app);
 
 }  // namespace brackwind

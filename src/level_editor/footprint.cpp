@@ -3,6 +3,7 @@
 #include "platform/base/table.h"
 #include "platform/graphics/painter.h"
 #include "runtime/build/geometry.h"
+#include "runtime/build/level_mesh.h"
 
 namespace brackwind {
 namespace {
@@ -36,7 +37,7 @@ std::optional<footprint> footprint_of(const object_record& object, const project
 
     using enum object_class;
     switch (object.kind) {
-    case class_fps_model: return model_footprint(store.find_model(object.props.text("model", "-1")));
+    case class_fps_model: return model_footprint(model_of(object, store));
     case class_fps_design: return design_footprint(object.props, size());
     case class_fps_enemy:
     case class_fps_monster: return circle(foe_ink);

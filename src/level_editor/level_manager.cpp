@@ -86,7 +86,7 @@ void add_level_grid(stage& stage, app_state& app) {
         if (level.system) continue;
         const rect cell = level_layout.cell(listed++);
         list.add_entry(
-            "level_manager_button", cell, 75,
+            "level_manager_button", cell, least_row_top,
             [&level](painter& paint, rect area, bool held) { draw_level_cell(paint, area, level, held); },
             [&] { open_level(stage, app, level); });
         add_move_arrows(stage, list, store, position, cell);

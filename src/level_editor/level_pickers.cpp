@@ -34,7 +34,7 @@ void build_object_palette(stage& stage, app_state& app) {
                           .empty_note = "The project's object types will be listed here."});
     for (int number = 0; const auto& object : store.objects) {
         list_entry& cell =
-            add_object_cell(list, store, *object, number++, {"led_object_select_button", 75, 2},
+            add_object_cell(list, store, *object, number++, {"led_object_select_button", least_row_top, 2},
                             [&app, &chosen = *object, back] {
                                 choose_object(app.editor_selection, chosen);
                                 back();

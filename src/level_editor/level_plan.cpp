@@ -1,6 +1,7 @@
 #include "level_editor/level_plan.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/graphics/painter.h"
 #include "runtime/build/geometry.h"
@@ -41,12 +42,12 @@ void level_plan::set_up(std::size_t position) {
 
 // Of equal depths, the later in the list is drawn on top.
 void level_plan::sort_by_depth() {
-    std::vector<int> heights(shown_.size());
+    std::vector<std::int64_t> heights(shown_.size());  // a damaged file can name any layer
     drawing_order_.clear();
     for (std::size_t position = 0; position < shown_.size(); ++position) {
         const class_instance& placed = level_.instances[position];
         if (!placed.object) continue;
-        heights[position] = placed.object->entry().dep + placed.z;
+        heights[position] = std::int64_t{placed.z} + placed.object->entry().dep;
         drawing_order_.push_back(position);
     }
     std::ranges::stable_sort(drawing_order_, {}, [&](std::size_t position) { return heights[position]; });

@@ -8,8 +8,6 @@
 namespace brackwind {
 namespace {
 
-constexpr float least_tapped_top = 75;
-
 void compose(stage& stage, app_state& app, class_song& song) {
     app.editor_selection.current_song = song;
     stage.enter(room::room_song_maker);
@@ -23,11 +21,11 @@ void build_song_manager(stage& stage, app_state& app) {
         "song_manager_main", app.touch_state,
         list_height - named_cell_layout.content_height(static_cast<int>(store.songs.size())),
         drag_list_options{.memory = &app.scroll_memory.song_manager_last_scroll,
-                          .empty_note = "The songs that you compose will be listed here."});
+                          .empty_note = "Your songs will be listed here. Tap New song to make the first."});
     for (int place = 0; const auto& listed : store.songs) {
         class_song& song = *listed;
         list.add_entry(
-            "song_manager_button", named_cell_layout.cell(place++), least_tapped_top,
+            "song_manager_button", named_cell_layout.cell(place++), least_row_top,
             [&song](painter& paint, rect area, bool held) {
                 draw_named_cell(paint, area, icon::music_note, theme::pink, song.name, {.held = held});
             },

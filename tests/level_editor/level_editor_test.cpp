@@ -1,6 +1,7 @@
 #include "level_editor/level_editor.h"
 
 #include "level_editor/editor_app.h"
+#include "level_editor/editor_guide.h"
 
 namespace brackwind {
 namespace {
@@ -13,9 +14,10 @@ class level_editor_test : public testing::Test {
 protected:
     level_editor_test() { app.edit_new_level(); }
 
-    point view() const {
-        return dynamic_cast<const level_editor&>(*app.objects("level_editor").at(0)).view();
+    const level_editor& editor() const {
+        return dynamic_cast<const level_editor&>(*app.objects("level_editor").at(0));
     }
+    point view() const { return editor().view(); }
     point delete_button() const { return app.bounds_of("led_tool_delete").centre(); }
 
     scratch_folder folder;
@@ -190,6 +192,29 @@ TEST_F(level_editor_test, some_types_bring_their_tile_from_the_palette) {
     for (const auto& [kind, tile] : cases) {
         app.choose(kind);
         EXPECT_EQ(app.state().editor_selection.current_sprite, tile);
+    }
+}
+
+TEST_F(level_editor_test, the_guide_warns_of_what_a_run_would_not_show_where_it_is_placed) {
+    app.type_of(class_fps_medkit).props.set_prop("main_sprite", 3);
+    app.type_of(class_fps_switch).props.set_prop("main_sprite", 3);
+    const struct {
+        object_class kind;
+        point layer;
+        bool warns;
+    } cases[] = {{class_fps_player, ground_layer, false},
+                 {class_fps_wall_0, middle_layer, false},
+                 {class_fps_medkit, ground_layer, false},
+                 {class_fps_medkit, middle_layer, true},
+                 {class_fps_switch, ground_layer, true},
+                 {class_fps_enemy, ground_layer, true},
+                 {class_fps_model, ground_layer, true},
+                 // The enemy has taken the current tile away.
+                 {class_fps_wall_0, ground_layer, true}};
+    for (const auto& each : cases) {
+        app.place(each.kind, {});
+        app.tap(each.layer);
+        EXPECT_EQ(tool_hint(editor(), app.state()).warns, each.warns) << app.type_of(each.kind).object_type;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/project/song_stepper.h"
 #include "core/state/app_state.h"
 #include "platform/stage/stage.h"
+#include "runtime/screens/level_flow.h"
 
 namespace brackwind {
 namespace {
@@ -42,9 +43,10 @@ struct song_setting {
 };
 
 song_setting song_setting_of(const project_store& store, const class_level& level) {
-    if (level.name == "TITLE") return {store.settings_props(), "screen_title_song"};
-    if (level.name == "WIN") return {store.settings_props(), "screen_win_song"};
-    if (level.name == "GAME OVER") return {store.settings_props(), "screen_gameover_song"};
+    const auto role = system_role_of(level);
+    if (role == level_role::TITLE) return {store.settings_props(), "screen_title_song"};
+    if (role == level_role::WIN) return {store.settings_props(), "screen_win_song"};
+    if (role == level_role::GAMEOVER) return {store.settings_props(), "screen_gameover_song"};
     return {level.props, "song"};
 }
 
