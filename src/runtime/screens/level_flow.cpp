@@ -63,6 +63,8 @@ void start_level_run(stage& stage, app_state& app, class_level* level) {
 }
 
 void start_level_run(stage& stage, app_state& app, level_role role) {
+    // A way out that was taken earlier in this frame, such as the back key, holds.
+    if (stage.next_room()) return;
     class_level* const level = find_game_level(app, role);
     app.game_run_state.last_game_level = level;
     start_level_run(stage, app, level);
