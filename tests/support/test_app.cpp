@@ -1,6 +1,6 @@
 #include "support/test_app.h"
 
-#include <algorithm>
+#include "drive/gestures.h"
 
 namespace brackwind {
 namespace {
@@ -35,14 +35,7 @@ void test_app::open_project(int row) {
 }
 
 void test_app::drag(point from, point to, int frames) {
-    down(from);
-    wait(1);
-    for (int frame = 1; frame <= frames; ++frame) {
-        move(from + (to - from) * (static_cast<float>(frame) / frames));
-        wait(1);
-    }
-    up();
-    wait(2);
+    gesture::drag(*this, from, to, frames);
 }
 
 void test_app::hold(point place, int frames) {
@@ -60,13 +53,7 @@ void test_app::hold_key(int code, int frames) {
 }
 
 rect test_app::scroll_to(std::string_view name, int number) {
-    for (int drags = 0; drags < 100; ++drags) {
-        const rect before = bounds_of(name, number);
-        if (before.y >= 80 && before.bottom() <= design_space.h) break;
-        drag({4, 340}, {4, 340 + std::clamp(300 - before.y, -240.0f, 240.0f)}, 48);
-        if (bounds_of(name, number) == before) break;
-    }
-    return bounds_of(name, number);
+    return gesture::scroll_to(*this, name, number);
 }
 
 std::string file_text(const path& file) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drive/gestures.h"
 #include "drive/state_report.h"
 #include "platform/base/text.h"
 #include "platform/images/image_file.h"
@@ -34,7 +35,9 @@ public:
         return to_whole(read);
     }
     int natural_or_zero(std::size_t place) const { return place < count() ? natural(place) : 0; }
-    point place() const { return {static_cast<float>(number(0)), static_cast<float>(number(1))}; }
+    point place(std::size_t first = 0) const {
+        return {static_cast<float>(number(first)), static_cast<float>(number(first + 1))};
+    }
 
 private:
     std::string_view text_;
@@ -49,6 +52,12 @@ std::string with_line_feeds(std::string text) {
 void tap(driver& app, const arguments& given) {
     if (given.count() == 0 || parse_number(given.word(0))) return app.tap(given.place());
     app.tap(given.word(0), given.natural_or_zero(1));
+}
+
+void pick(driver& app, const arguments& given) {
+    const int number = given.natural(1);
+    if (given.count() == 2) return gesture::pick(app, given.word(0), number);
+    gesture::pick(app, given.word(0), number, static_cast<float>(given.number(2)));
 }
 
 void shot(driver& app, const arguments& given) {
@@ -73,6 +82,9 @@ constexpr command commands[] = {
     {"keydown", 1, [](driver& app, const arguments& given) { app.keydown(given.natural(0)); }},
     {"keyup", 1, [](driver& app, const arguments& given) { app.keyup(given.natural(0)); }},
     {"tap", 2, tap},
+    {"pick", 3, pick},
+    {"drag", 4,
+     [](driver& app, const arguments& given) { gesture::drag(app, given.place(), given.place(2)); }},
     {"back", 0, [](driver& app, const arguments&) { app.back(); }},
     {"answer", free_text,
      [](driver& app, const arguments& given) { app.answer(with_line_feeds(given.text())); }},
