@@ -321,8 +321,8 @@ TEST(journey, a_game_is_made_from_nothing_and_won_and_rated_by_a_stranger) {
     ASSERT_EQ(ben.level(), "WIN");
     ben.give_five_stars();
 
-    const auto listed = game_server::game_database(server_folder.path() / "server.db")
-                            .public_games({.featured = true, .sandbox = true}, 10, 0);
+    const auto listed =
+        game_server::game_database(server_folder.path() / "server.db").public_games({}, 10, 0);
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed[0].gam_name, "The Red Gate");
     EXPECT_EQ(parse_number(listed[0].gam_rating), 5);
