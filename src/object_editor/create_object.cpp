@@ -23,11 +23,13 @@ constexpr object_class fps_classes[] = {
 
 constexpr grid_layout class_layout{{7, 85}, {190, 130}, 5, {183, 123}};
 constexpr float visible_height = 300;
-// A cell acts while its top edge lies from the first of these up to, but not including, the second.
-constexpr float least_top = 71;
-constexpr float top_limit = 440;
 constexpr rect footer_area{0, 528, 960, 112};
 constexpr rect ok_area{760, 552, 176, 64};
+
+// A cell that has slid too near the header or the footer is dimmed, and ignores taps.
+bool is_within_reach(float cell_top) {
+    return cell_top > 70 && cell_top < 440;
+}
 
 std::span<const object_class> creatable_classes(const project_store& store) {
     if (store.project && store.project->genre == fps_genre) return fps_classes;
@@ -42,8 +44,7 @@ std::optional<object_class> chosen_class(const app_state& app) {
 
 void draw_class_cell(painter& paint, rect area, const catalogue_entry& entry, button_state state) {
     const auto faded = paint.faded(state.dimmed ? 0.45f : 1);
-    paint.fill_round_rect(area, theme::corner, theme::pressed(theme::card, state.held && !state.dimmed));
-    if (state.selected) paint.stroke_round_rect(area, theme::corner, 3, theme::amber);
+    draw_choice_card(paint, area, {state.held && !state.dimmed, state.selected});
     draw_preview(paint, entry.preview_sprite, {area.centre().x, area.y + 46}, 2.25f);
     paint.draw_label(entry.object_type, {area.x + 4, area.bottom() - 36, area.w - 8, 28},
                      theme::caption.sized(18).colored(state.selected ? theme::amber : white).centred());
@@ -92,10 +93,10 @@ void build_create_object(stage& stage, app_state& app) {
         const rect cell = class_layout.cell(number++);
         const auto painting = [&chosen, kind](painter& paint, rect area, bool held) {
             draw_class_cell(paint, area, catalogue_entry_of(kind),
-                            {held, chosen == kind, area.y >= top_limit});
+                            {held, chosen == kind, !is_within_reach(area.y)});
         };
-        list.add_entry("btn_create_object", cell, least_top, painting, [&list, &chosen, cell, kind] {
-            if (cell.y + list.offset() < top_limit) chosen = kind;
+        list.add_entry("btn_create_object", cell, any_top, painting, [&list, &chosen, cell, kind] {
+            if (is_within_reach(cell.y + list.offset())) chosen = kind;
         });
     }
 

@@ -4,6 +4,7 @@
 #include "core/storage/project_library.h"
 #include "core/ui/drag_list.h"
 #include "core/ui/header_bar.h"
+#include "core/ui/list_looks.h"
 #include "core/ui/notices.h"
 #include "core/ui/picture.h"
 
@@ -69,9 +70,7 @@ public:
     void draw(painter& paint) const override {
         const bool chosen = texture_set_ == choice_.set_name;
         const rect card{bounds.x + 24, bounds.y, bounds.w - 24, bounds.h};
-        paint.fill_round_rect(card, theme::corner,
-                              theme::pressed(theme::card, is_pressed() && selector_.is_short_press()));
-        if (chosen) paint.stroke_round_rect(card, theme::corner, 3, theme::amber);
+        draw_choice_card(paint, card, {is_pressed() && selector_.is_short_press(), chosen});
 
         const rect sample = rect::around({card.centre().x, card.y + 76}, 256, 128);
         paint.fill_rect(sample, theme::ink);

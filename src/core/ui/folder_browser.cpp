@@ -54,7 +54,6 @@ public:
     void draw(painter& paint) const override {
         list_entry::draw(paint);
         if (!thumbnail_.exists() || !paint.shows(bounds)) return;
-        const auto within_row = paint.clipped(bounds);
         const rect place{bounds.x, bounds.y, size_.x, size_.y};
         paint.fill_rect(place, theme::panel);
         paint.draw_image(thumbnail_.picture(), place);

@@ -4,7 +4,6 @@
 
 #include "art/look/fonts.h"
 #include "core/ui/game_text.h"
-#include "platform/graphics/font_library.h"
 #include "platform/images/tile_sheet.h"
 
 namespace brackwind {
@@ -55,13 +54,6 @@ void hud_image::draw(painter& paint, const texture& sheet, float opacity) const 
 void hud_image::draw_frame(painter& paint, const texture& sheet, int frame_tile, float opacity) const {
     const auto space = paint.in_space(design_space);
     paint.draw_tile(sheet, frame_tile, bounds(), white.faded(opacity));
-}
-
-rect hud_text::bounds(font_library& fonts, std::string_view text) const {
-    const std::string lines = drawable_game_text(text);
-    const text_style style = style_of(*this);
-    const auto line_count = static_cast<float>(std::ranges::count(lines, '\n') + 1);
-    return rect::around(position_of(place), fonts.text_width(lines, style), style.line_height() * line_count);
 }
 
 void hud_text::draw(painter& paint, std::string_view text, float opacity) const {

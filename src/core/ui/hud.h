@@ -40,7 +40,6 @@ struct hud_text {
     const font_face* face = nullptr;
     color ink;
 
-    rect bounds(font_library& fonts, std::string_view text) const;
     // Draws nothing unless it is `shown`.
     void draw(painter& paint, std::string_view text, float opacity = 1) const;
 };

@@ -5,10 +5,14 @@
 
 namespace brackwind {
 
-void draw_named_cell(painter& paint, rect area, icon symbol, color accent, std::string_view name,
-                     button_state state) {
+void draw_choice_card(painter& paint, rect area, button_state state) {
     paint.fill_round_rect(area, theme::corner, theme::pressed(theme::card, state.held));
     if (state.selected) paint.stroke_round_rect(area, theme::corner, 3, theme::amber);
+}
+
+void draw_named_cell(painter& paint, rect area, icon symbol, color accent, std::string_view name,
+                     button_state state) {
+    draw_choice_card(paint, area, state);
     draw_badge(paint, symbol, {area.centre().x, area.y + 34}, 25, accent);
     paint.draw_label(name, {area.x + 6, area.bottom() - 30, area.w - 12, 24}, theme::caption.centred());
 }

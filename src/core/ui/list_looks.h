@@ -33,6 +33,8 @@ inline constexpr grid_layout tile_layout{{10, list_top}, {135, 135}, 7, {128, 12
 // Songs and models.
 inline constexpr grid_layout named_cell_layout{{10, list_top}, {160, 100}, 5, {152, 92}};
 
+// The card under one of several choices; the selected one has an amber rim.
+void draw_choice_card(painter& paint, rect area, button_state state);
 // A symbol with a name under it.
 void draw_named_cell(painter& paint, rect area, icon symbol, color accent, std::string_view name,
                      button_state state = {});

@@ -43,11 +43,6 @@ drag_list& add_headless_list(stage& stage, app_state& app, const std::string& st
     return list;
 }
 
-void draw_choice_card(painter& paint, rect area, button_state state) {
-    paint.fill_round_rect(area, theme::corner, theme::pressed(theme::card, state.held));
-    if (state.selected) paint.stroke_round_rect(area, theme::corner, 3, theme::amber);
-}
-
 drag_list::entry_painting sound_cell(const sound& shown, int row, bool selected) {
     return [&shown, selected, note = effect_description(row)](painter& paint, rect area, bool held) {
         draw_choice_card(paint, area, {held, selected});

@@ -65,8 +65,8 @@ void draw_header_edge(painter& paint) {
 
 }  // namespace
 
-drag_list& add_property_sheet(stage& stage, app_state& app, std::string name, data_object& edited,
-                              float& scroll_memory) {
+void add_property_sheet(stage& stage, app_state& app, std::string name, data_object& edited,
+                        float& scroll_memory) {
     auto& list = stage.add<drag_list>(std::move(name), app.touch_state, 0);
     float content_height = 0;
     for (int prop_index = 0; const property_record& record : edited.props.records()) {
@@ -80,7 +80,6 @@ drag_list& add_property_sheet(stage& stage, app_state& app, std::string name, da
     list.options.memory = &scroll_memory;
     list.scroll_to(scroll_memory);
     stage.add<picture>("header_edge", draw_header_edge, depth_of::header);
-    return list;
 }
 
 }  // namespace brackwind
