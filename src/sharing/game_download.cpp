@@ -21,7 +21,6 @@ public:
     }
 };
 
-// The archive stays in memory, so nothing reaches the library's folder before it has been checked.
 class download_game_get_file : public request_object {
 public:
     download_game_get_file(brackwind::stage& stage, app_state& app, installed_game listed)
@@ -29,8 +28,8 @@ public:
           game_(std::move(listed)) {
         after(request_delay, [this, &stage] {
             please_wait(stage, true);
-            stage.device().http.get(game_file_address(game_archive_name(game_.id)), lifetime(),
-                                    [this](const answer& archive) { install(archive); });
+            fetch(game_archive_name(game_.id), largest_archive,
+                  [this](const answer& archive) { install(archive); });
         });
     }
 

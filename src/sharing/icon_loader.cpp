@@ -1,5 +1,7 @@
 #include "sharing/icon_loader.h"
 
+#include "core/storage/installed_games.h"
+
 namespace brackwind {
 
 icon_loader::icon_loader(brackwind::stage& stage, std::string name, app_state& app, path folder,
@@ -10,16 +12,13 @@ icon_loader::icon_loader(brackwind::stage& stage, std::string name, app_state& a
 
 void icon_loader::fetch_next() {
     if (wanted_.empty()) return remove();
-    device& services = stage().device();
-    const plain_file_name& icon_name = wanted_.front().name;
-    const path file = folder_ / icon_name;
-    services.http.download(game_file_address(icon_name), file, lifetime(),
-                           [this, &services, file](download_result result) {
-                               if (result == download_result::done)
-                                   wanted_.front().row->icon = load_row_icon(services.graphics, file);
-                               wanted_.pop_front();
-                               fetch_next();
-                           });
+    fetch(wanted_.front().name, largest_icon, [this](const answer& bytes) {
+        const path file = folder_ / wanted_.front().name;
+        if (bytes && save_icon(file, *bytes))
+            wanted_.front().row->icon = load_row_icon(stage().device().graphics, file);
+        wanted_.pop_front();
+        fetch_next();
+    });
 }
 
 }  // namespace brackwind

@@ -23,12 +23,15 @@ void request_object::send_expecting_ok(server_request request, action on_ok) {
     });
 }
 
-void request_object::cancel_request() {
-    if (request_) stage().device().http.cancel(*request_);
+void request_object::fetch(const plain_file_name& name, std::size_t size_limit,
+                           http_client::answer_handler on_answer) {
+    request_ =
+        stage().device().http.get(identity().server_address(endpoint_path(endpoint::game_file, name.text())),
+                                  size_limit, lifetime(), std::move(on_answer));
 }
 
-std::string request_object::game_file_address(const plain_file_name& name) const {
-    return identity().server_address(endpoint_path(endpoint::game_file, name.text()));
+void request_object::cancel_request() {
+    if (request_) stage().device().http.cancel(*request_);
 }
 
 void request_object::tell(std::string text) const {

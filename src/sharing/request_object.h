@@ -37,9 +37,10 @@ protected:
             if (list.items) on_items(*list.items);
         });
     }
+    // The file's bytes stay in memory, so that nothing reaches a folder before it has been checked.
+    void fetch(const plain_file_name& name, std::size_t size_limit, http_client::answer_handler on_answer);
     // Breaks off the request that was sent last, should it still be under way. Giving up does so too.
     void cancel_request();
-    std::string game_file_address(const plain_file_name& name) const;
 
     void tell(std::string text) const;
     void give_up(std::string text = "There was an error, please try again.");

@@ -137,6 +137,24 @@ TEST_F(game_browser, shows_the_icons_of_a_new_page_after_one_that_failed) {
     EXPECT_THAT(list_files(app.app_path().games()), ElementsAre("i10.png"));
 }
 
+TEST_F(game_browser, a_bad_icon_does_not_replace_that_of_an_installed_game) {
+    install_old_version();
+    const std::string icon = encode_png(image(32, 32, white)).value();
+    put_file(app.files_of("7").icon, icon);
+    for (const std::string& bad : {std::string("<html>"), icon + std::string(largest_icon, ' ')}) {
+        server.answer(endpoint::game_file, bad, "i7.png");
+        open();
+        EXPECT_TRUE(file_text(app.files_of("7").icon) == icon) << bad.size();
+        app.back();
+    }
+
+    serve_archive({{"_w7.pck", "new"}, {"i7.png", "<html>"}});
+    open();
+    app.tap_and_settle(download_button);
+    EXPECT_EQ(file_text(app.files_of("7").pack), "new");
+    EXPECT_EQ(file_text(app.files_of("7").icon), icon);
+}
+
 TEST_F(game_browser, a_button_under_the_bottom_band_does_not_act) {
     list(std::vector(6, game_with("7", "new")));
     open();
@@ -186,6 +204,22 @@ TEST_F(game_browser, a_bad_download_leaves_the_earlier_install) {
     EXPECT_THAT(list_files(app.app_path().games()), ElementsAre("_w7.pck", "_w7.qxg"));
     EXPECT_EQ(file_text(app.files_of("7").pack), "old");
     EXPECT_EQ(file_text(app.files_of("7").record), record);
+    EXPECT_THAT(server.received(endpoint::download_counter, "7"), IsEmpty());
+}
+
+TEST_F(game_browser, an_install_that_cannot_be_written_is_reported_and_not_counted) {
+    serve_archive({{"_w7.pck", "new"}, {"i7.png", "icon"}});
+    const installed_game_files files = app.files_of("7");
+    for (const path& file : {files.icon, files.pack, files.record}) {
+        block_file(file);
+        open();
+        app.tap_and_settle(download_button);
+        EXPECT_EQ(app.dialog_text(), "Could not save " + file.filename().string() + ".");
+        app.yes();
+        EXPECT_EQ(app.screen(), "room_open_game");
+        EXPECT_EQ(app.count("play_game_button"), 0);
+        std::filesystem::remove_all(file);
+    }
     EXPECT_THAT(server.received(endpoint::download_counter, "7"), IsEmpty());
 }
 

@@ -23,14 +23,14 @@ struct scripted_server::workings {
 
     std::mutex mutex;
     std::condition_variable released;
-    bool held = false;
+    std::optional<std::string> held;  // how the targets that wait begin
     std::map<std::string, std::optional<std::string>> answers;
     std::map<std::string, std::vector<std::string>> bodies;
 
     void serve(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
         bodies[request.target].push_back(request.body);
-        released.wait(lock, [&] { return !held; });
+        released.wait(lock, [&] { return !held || !request.target.starts_with(*held); });
         const auto& text = answers[request.target];
         response.status = text ? 200 : 404;
         response.set_content(text.value_or(""), "text/plain");
@@ -63,14 +63,14 @@ void scripted_server::answer(endpoint which, std::optional<std::string> text, st
     workings_->answers[target_of(which, argument)] = std::move(text);
 }
 
-void scripted_server::hold() {
+void scripted_server::hold(std::optional<endpoint> only) {
     const std::lock_guard lock(workings_->mutex);
-    workings_->held = true;
+    workings_->held = only ? target_of(*only, "") : "";
 }
 
 void scripted_server::release() {
     const std::lock_guard lock(workings_->mutex);
-    workings_->held = false;
+    workings_->held.reset();
     workings_->released.notify_all();
 }
 

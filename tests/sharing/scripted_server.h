@@ -20,8 +20,8 @@ public:
 
     // A request that has been given no text gets status 404, which the app takes as no answer.
     void answer(endpoint which, std::optional<std::string> text, std::string_view argument = "");
-    // Requests wait, unanswered, until `release`.
-    void hold();
+    // Requests wait, unanswered, until `release`: all of them, or those to one endpoint.
+    void hold(std::optional<endpoint> only = {});
     void release();
 
     // The bodies of the requests so far.

@@ -168,6 +168,23 @@ TEST_F(sharing_center_on_phone, an_upload_that_is_not_taken_is_not_finalized) {
     EXPECT_THAT(server.received(endpoint::finalize_android), IsEmpty());
 }
 
+TEST_F(sharing_center_on_phone, an_unanswered_upload_times_out) {
+    register_device();
+    server.hold(endpoint::pack_upload);
+    app.start_publishing();
+    while (app.find<publish_game_log>()->log.back() != "UPLOADING GAME DATA...") {
+        app.wait(1);
+        ASSERT_EQ(app.screen(), "room_publish_current_game");
+    }
+    const auto pack_size = static_cast<int>(get_filesize(project_pack_file(app.store())).value());
+    app.wait((30 + pack_size / (16 << 10)) * frames_per_second - 1);
+    EXPECT_EQ(app.screen(), "room_publish_current_game");
+    app.wait(1);
+    expect_back_in_centre(error_text);
+    app.settle();
+    EXPECT_THAT(server.received(endpoint::finalize_android), IsEmpty());
+}
+
 TEST_F(sharing_center, published_games_are_not_asked_for_without_registration) {
     app.tap_and_settle("btn_published_games");
     EXPECT_EQ(app.screen(), "room_published_games");

@@ -4,6 +4,7 @@
 #include "core/storage/project_pack.h"
 #include "core/storage/wire/game_file_names.h"
 #include "platform/codecs/digest.h"
+#include "platform/images/image_file.h"
 
 namespace brackwind {
 
@@ -31,10 +32,15 @@ std::vector<installed_game> list_installed_games(const app_folder& app) {
     return games;
 }
 
+outcome save_icon(const path& file, std::string_view bytes) {
+    if (file_exists(file) && !decode_image(bytes, most_icon_pixels)) return outcome::done();
+    return write_file(file, bytes);
+}
+
 outcome install_game(const app_folder& app, const installed_game& game, std::string_view pack,
                      const std::optional<std::string>& icon) {
     const installed_game_files files(app, game.id);
-    if (outcome written = icon ? write_file(files.icon, *icon) : outcome::done(); !written) return written;
+    if (outcome written = icon ? save_icon(files.icon, *icon) : outcome::done(); !written) return written;
     if (outcome written = write_file(files.pack, pack); !written) return written;
     return line_writer()
         .line(game.title)

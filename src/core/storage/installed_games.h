@@ -28,6 +28,9 @@ struct installed_game {
 std::optional<installed_game> read_installed_game(const path& record_file);
 std::vector<installed_game> list_installed_games(const app_folder& app);
 
+// Bytes that are no picture never take the place of an icon that is there; that is no failure.
+outcome save_icon(const path& file, std::string_view bytes);
+
 // The record is written last. Without `icon` the icon file stays as it is, and progress is always kept.
 outcome install_game(const app_folder& app, const installed_game& game, std::string_view pack,
                      const std::optional<std::string>& icon);

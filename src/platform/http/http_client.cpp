@@ -48,11 +48,11 @@ struct http_client::transfers {
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::list<transfer> running;
 
-    request_id start(const std::string& address, std::optional<std::string> body, lifetime asker,
-                     answer_handler on_answer) {
+    request_id start(const std::string& address, std::optional<std::string> body, std::size_t size_limit,
+                     lifetime asker, answer_handler on_answer) {
         transfer& added = running.emplace_back();
         added.id = ++last_id;
-        added.size_limit = body ? limits.answer_bytes : limits.download_bytes;
+        added.size_limit = size_limit;
         added.body = std::move(body);
         added.asker = std::move(asker);
         added.on_answer = std::move(on_answer);
@@ -112,21 +112,13 @@ http_client::~http_client() {
 
 http_client::request_id http_client::post(const std::string& address, std::string body, lifetime asker,
                                           answer_handler on_answer) {
-    return transfers_->start(address, std::move(body), std::move(asker), std::move(on_answer));
+    return transfers_->start(address, std::move(body), transfers_->limits.answer_bytes, std::move(asker),
+                             std::move(on_answer));
 }
 
-http_client::request_id http_client::get(const std::string& address, lifetime asker,
+http_client::request_id http_client::get(const std::string& address, std::size_t size_limit, lifetime asker,
                                          answer_handler on_answer) {
-    return transfers_->start(address, std::nullopt, std::move(asker), std::move(on_answer));
-}
-
-http_client::request_id http_client::download(const std::string& address, const path& file, lifetime asker,
-                                              download_handler on_end) {
-    return get(address, std::move(asker), [file, on_end = std::move(on_end)](const auto& bytes) {
-        on_end(!bytes                     ? download_result::no_answer
-               : write_file(file, *bytes) ? download_result::done
-                                          : download_result::not_saved);
-    });
+    return transfers_->start(address, std::nullopt, size_limit, std::move(asker), std::move(on_answer));
 }
 
 void http_client::cancel(request_id id) {

@@ -8,18 +8,15 @@
 #include <string>
 
 #include "platform/base/lifetime.h"
-#include "platform/files/files.h"
 
 namespace brackwind {
 
 struct http_limits {
-    long connect_seconds = 10;
+    // Longer than the shortest wait of a screen, which has a message of its own for a host out of reach.
+    long connect_seconds = 15;
     long stall_seconds = 15;  // without a byte moving
     std::size_t answer_bytes = std::size_t{4} << 20;
-    std::size_t download_bytes = std::size_t{80} << 20;
 };
-
-enum class download_result { done, no_answer, not_saved };
 
 class http_client {
 public:
@@ -27,7 +24,6 @@ public:
     // Nothing when there was no answer: no connection, a time-out, too long a text, or a status of 400 or
     // above.
     using answer_handler = std::function<void(const std::optional<std::string>&)>;
-    using download_handler = std::function<void(download_result)>;
 
     explicit http_client(http_limits limits = {});
     ~http_client();
@@ -35,10 +31,9 @@ public:
     // The request goes out even when its asker ends first.
     request_id post(const std::string& address, std::string body, lifetime asker = {},
                     answer_handler on_answer = {});
-    // These are given up when their asker ends. The file appears under its name only when whole.
-    request_id get(const std::string& address, lifetime asker, answer_handler on_answer);
-    request_id download(const std::string& address, const path& file, lifetime asker,
-                        download_handler on_end);
+    // Given up when its asker ends.
+    request_id get(const std::string& address, std::size_t size_limit, lifetime asker,
+                   answer_handler on_answer);
     void cancel(request_id id);
 
     void poll();

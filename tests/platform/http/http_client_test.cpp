@@ -6,8 +6,6 @@
 #include <future>
 #include <thread>
 
-#include "support/scratch_folder.h"
-
 namespace brackwind {
 namespace {
 
@@ -75,21 +73,16 @@ TEST_F(http, a_request_outlives_its_asker_but_the_answer_reaches_nobody) {
     EXPECT_EQ(echoes, 1);
 }
 
-TEST_F(http, a_download_appears_only_when_whole) {
-    const scratch_folder folder;
-    const std::tuple<const char*, path, download_result> cases[] = {
-        {"/half", folder / "a", download_result::no_answer},
-        {"/file", folder / "none" / "b", download_result::not_saved},
-        {"/file", folder / "c", download_result::done}};
-    for (const auto& [address, file, expected] : cases) {
-        std::optional<download_result> got;
-        client.download(root + address, file, asker.lifetime(),
-                        [&](download_result result) { got = result; });
+TEST_F(http, a_file_arrives_only_whole_and_within_its_limit) {
+    const auto get = [&](const char* address, std::size_t size_limit) {
+        std::optional<std::string> got = "not answered";
+        client.get(root + address, size_limit, asker.lifetime(), [&](const auto& answer) { got = answer; });
         finish(client);
-        EXPECT_EQ(got, expected) << file;
-    }
-    EXPECT_EQ(list_files(folder.path()), std::vector<std::string>{"c"});
-    EXPECT_EQ(read_file(folder / "c"), "bytes");
+        return got;
+    };
+    EXPECT_EQ(get("/file", 5), "bytes");
+    EXPECT_FALSE(get("/file", 4));
+    EXPECT_FALSE(get("/half", 100));
 }
 
 }  // namespace
