@@ -21,7 +21,7 @@ void application::start() {
     };
     const auto build = [&app = *state_](stage& stage, room id) {
         stage.set_background(theme::ink);
-        if (screen_of(id).build) screen_of(id).build(stage, app);
+        screen_of(id).build(stage, app);
     };
     stage_ = std::make_unique<stage>(device_, build, std::make_unique<dialog_box>(device_.fonts));
     stage_->add<surface_fix_handler>(state_->game_run_state);
