@@ -4,6 +4,7 @@
 #include "core/project/frame_list.h"
 #include "core/storage/project_library.h"
 #include "core/storage/project_savers.h"
+#include "platform/images/tile_sheet.h"
 #include "support/level_sketch.h"
 
 namespace brackwind {
@@ -117,7 +118,7 @@ void write_reference_project(const app_folder& folder, int levels) {
     }
     class_model& model = append(store.models, store.make_model());
     for (int n = 0; n < 20; ++n) {
-        static_cast<block_shape&>(append(model.components, store.make_component())) = {
+        static_cast<block_shape&>(append(model.components, std::make_unique<class_component>(ids.NewUID()))) = {
             .cx = n % 5 * 8.0 - 16, .cz = n / 5 * 8.0, .ct = n};
     }
     for (const auto save : {save_objects, save_levels, save_songs, save_models}) written &= save(store);
