@@ -118,8 +118,8 @@ void write_reference_project(const app_folder& folder, int levels) {
     }
     class_model& model = append(store.models, store.make_model());
     for (int n = 0; n < 20; ++n) {
-        static_cast<block_shape&>(append(model.components, std::make_unique<class_component>(ids.NewUID()))) = {
-            .cx = n % 5 * 8.0 - 16, .cz = n / 5 * 8.0, .ct = n};
+        const int row = n / 5;
+        store.add_block(model, {.cx = n % 5 * 8.0 - 16, .cz = row * 8.0, .ct = n});
     }
     for (const auto save : {save_objects, save_levels, save_songs, save_models}) written &= save(store);
     if (!written) throw std::runtime_error("cannot write " + written.failed_file());
