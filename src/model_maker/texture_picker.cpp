@@ -36,7 +36,7 @@ void build_model_texture_picker(stage& stage, app_state& app) {
                       if (block) block->ct = tile;
                       leave();
                   });
-    stage.add<header_bar>("BLOCK TEXTURE").back("btn_texture_selector_back", leave);
+    stage.add<header_bar>("CHOOSE A TEXTURE").back("btn_texture_selector_back", leave);
 }
 
 }  // namespace brackwind

@@ -46,11 +46,11 @@ public:
         draw_checkbox(paint, box, false);
         if (app_.sprite_editor_state.*option_.flag) paint.fill_round_rect(box.inset(9), 2, theme::amber);
 
-        const auto line_from = [&](float left) {
-            return rect{left, bounds.y, design_space.w - left, bounds.h};
-        };
-        paint.draw_label(option_.caption, line_from(box.right() + 2 * theme::gap), theme::row);
-        paint.draw_label(option_.note, line_from(bounds.right() + 3 * theme::gap), theme::note);
+        const float caption_left = box.right() + 2 * theme::gap;
+        paint.draw_label(option_.caption, {caption_left, bounds.y, bounds.right() - caption_left, bounds.h},
+                         theme::row);
+        paint.draw_paragraph(option_.note, {528, bounds.y, 396, bounds.h},
+                             theme::note.aligned(align::start, align::centre));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "core/ui/header_bar.h"
 #include "core/ui/list_looks.h"
 #include "core/ui/notices.h"
+#include "core/ui/picture.h"
 
 namespace brackwind {
 namespace {
@@ -31,7 +32,9 @@ constexpr editor_door editors[] = {
     {"btn_game_settings_manager", room::room_game_settings, icon::tune, theme::teal, "Game settings",
      "Screens and controller"},
 };
-constexpr grid_layout editor_layout{{24, 88}, {312, 216}, 3, {288, 192}};
+constexpr grid_layout editor_layout{{24, 80}, {309, 200}, 3, {294, 184}};
+// The buttons end above the footer, where toasts appear.
+constexpr rect footer{24, 568, 912, 48};
 
 struct side_door {
     const char* name;
@@ -42,13 +45,13 @@ struct side_door {
 };
 
 constexpr side_door side_doors[] = {
-    {"btn_global_settings", room::room_global_settings, icon::settings, "Settings", {24, 536, 168, 72}},
-    {"btn_video_tutorials", room::room_video_manager, icon::video, "Tutorials", {208, 536, 176, 72}},
+    {"btn_global_settings", room::room_global_settings, icon::settings, "Settings", {24, 480, 168, 68}},
+    {"btn_video_tutorials", room::room_video_manager, icon::video, "Tutorials", {208, 480, 176, 68}},
     {"btn_sharing_center",
      room::room_sharing_center,
      icon::share_variant,
      "Sharing centre",
-     {400, 536, 224, 72}},
+     {400, 480, 227, 68}},
 };
 
 void add_header(stage& stage, app_state& app) {
@@ -67,6 +70,12 @@ void add_header(stage& stage, app_state& app) {
         .caption_from([&] { return store.project->title; });
 }
 
+void draw_footer(painter& paint) {
+    constexpr text_style style = theme::note.sized(16);
+    paint.draw_label("Your work is saved as you leave an editor.", footer, style);
+    paint.draw_label("A final game is found under Play.", footer, style.right_aligned());
+}
+
 void install_project(stage& stage, app_state& app) {
     if (report(stage, finish_creation(app.project_store)) &&
         report(stage, make_final_game(app.app_identity.app_path, app.project_store))) {
@@ -81,6 +90,7 @@ void build_create_game_menu(stage& stage, app_state& app) {
     (void)finish_creation(app.project_store);
 
     add_header(stage, app);
+    stage.add<picture>("create_game_footer", draw_footer);
     for (int place = 0; const editor_door& door : editors) {
         stage.add<card_button>(door.name, editor_layout.cell(place++),
                                card_look{door.symbol, door.accent, door.title, door.note},
@@ -90,7 +100,7 @@ void build_create_game_menu(stage& stage, app_state& app) {
         stage.add<button>(door.name, door.place, button_look{door.caption, door.symbol, button_style::quiet},
                           [&] { stage.enter(door.leads_to); });
     }
-    stage.add<button>("btn_make_final_game", rect{648, 536, 288, 72},
+    stage.add<button>("btn_make_final_game", rect{642, 480, 294, 68},
                       button_look{"Make final game", icon::package_variant_closed, button_style::primary},
                       [&] { install_project(stage, app); });
 }

@@ -54,10 +54,10 @@ void build_color_picker(stage& stage, app_state& app) {
     }
     stage
         .add<button>("btn_color_select_cancel", swatch_cancel_area,
-                     button_look{.caption = "Cancel", .style = button_style::quiet}, call.cancelling())
+                     button_look{"Cancel", icon::close, button_style::quiet}, call.cancelling())
         .also_on_back_key();
     stage.add<button>("btn_color_select_ok", swatch_ok_area,
-                      button_look{.caption = "OK", .style = button_style::primary},
+                      button_look{"OK", icon::check, button_style::primary},
                       [&choice, call] { call.pick(choice.entry()); });
 }
 
