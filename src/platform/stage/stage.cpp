@@ -173,13 +173,13 @@ void stage::take_input() {
 }
 
 void stage::hold_key_areas() {
-    for (key_area& each : key_areas_) {
-        const auto touches = [&](const finger& f) { return f.held && each.area.contains(f.position); };
-        const bool was_held = std::exchange(each.held, std::ranges::any_of(input_.fingers, touches));
-        const bool tapped =
-            std::ranges::any_of(input_.fingers, [&](const finger& f) { return f.pressed && touches(f); });
-        if (each.held) input_.keys_held.set(each.code);
-        if (tapped || (each.held && !was_held)) input_.keys_pressed.set(each.code);
+    for (const key_area& each : key_areas_) {
+        for (const finger& touch : input_.fingers) {
+            if (!touch.held || !each.area.contains(touch.position)) continue;
+            input_.keys_held.set(each.code);
+            // A finger that only drags across, as when it looks around, presses nothing.
+            if (touch.pressed) input_.keys_pressed.set(each.code);
+        }
     }
 }
 

@@ -140,7 +140,6 @@ private:
     struct key_area {
         rect area;
         int code;
-        bool held = false;
     };
     using handler = void (screen_object::*)();
 

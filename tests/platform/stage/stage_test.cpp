@@ -139,6 +139,13 @@ TEST_F(stage_test, a_second_finger_holds_a_key_area_in_the_screens_own_space) {
     services.input.finger_up(1);
     run();
     EXPECT_FALSE(shown.input().key_held(key::space));
+
+    services.input.finger_down(1, {600, 541});
+    run();
+    services.input.finger_move(1, {801, 541});
+    run();
+    EXPECT_TRUE(shown.input().key_held(key::space));
+    EXPECT_FALSE(shown.input().key_pressed(key::space)) << "a finger that is dragged onto it is no press";
 }
 
 TEST(typed_line, is_edited_by_characters_at_the_caret) {
