@@ -22,7 +22,8 @@ inline double normal_direction(double direction) {
 }
 
 inline double direction_between(point from, point to) {
-    return normal_direction(std::atan2(from.y - to.y, to.x - from.x) / radians_per_degree);
+    // In double precision, so that the four main directions come out exact.
+    return normal_direction(std::atan2(double{from.y} - to.y, double{to.x} - from.x) / radians_per_degree);
 }
 
 // The shorter turn from one direction to another, from -180 to 180.
