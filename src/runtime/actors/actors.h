@@ -110,6 +110,8 @@ struct door : block {
     bool opening = false;
     float open_count = 0;
     door_sensor sensor;
+    // Lies where the door stood while it opens, so that no body slips past its edge. It has no height.
+    block threshold;
 };
 
 struct destroyable : block {

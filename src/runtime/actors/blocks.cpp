@@ -28,6 +28,7 @@ void open_further(world& world, door& moving) {
     moving.open_count += std::abs(moving.slide_open_speed + moving.up_open_speed);
     if (moving.open_count <= segment_size) return;
     moving.opening = false;
+    remove_actor(moving.threshold);
     replace_by_relic(world, moving, moving.tile);
 }
 
@@ -57,6 +58,9 @@ void start_opening(world& world, door& shut) {
     shut.opening = true;
     world.play(shut.open_sound);
     remove_actor(shut.sensor);
+    shut.threshold.position = shut.position;
+    shut.threshold.shape = shut.shape;
+    world.blocks.add(shut.threshold);
 }
 
 void wear_down(world& world, block& struck, int damage) {

@@ -73,6 +73,20 @@ TEST(contacts, a_door_opens_from_either_side_and_blocks_for_46_frames) {
     }
 }
 
+TEST(contacts, a_sliding_door_lets_shots_past_its_edge_but_not_the_player) {
+    arena game;
+    game.add(class_fps_door_90, {30, 0}, {{"open_direction", 0}});
+    game.add(class_fps_enemy, {70, 0}, {{"active", 0}});
+    game.start();
+    game.hold({'W'}, 45);
+    game.fire();
+    game.hold({'W'}, 10);
+    EXPECT_EQ(game.foe().self_health, 50);
+    EXPECT_THAT(game.me().position, is_near(23, 0, 0.01));
+    game.hold({'W'}, 20);
+    EXPECT_THAT(game.me().position, is_near(42, 0, 0.01));
+}
+
 TEST(contacts, a_locked_door_waits_for_its_key_and_one_above_99_for_ever) {
     arena game;
     game.add(class_fps_door_90, {10, 0}, {{"need_key", 1}, {"key", 100}});
