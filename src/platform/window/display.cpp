@@ -4,7 +4,13 @@
 
 #include <stdexcept>
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+#define CHECKS_FOR_LEAKS
+#endif
+#endif
+
+#if defined(CHECKS_FOR_LEAKS) || defined(__SANITIZE_ADDRESS__)
 // The graphics driver keeps a few blocks in globals. Were it unloaded, the leak check would take them for
 // lost.
 extern "C" int dlclose(void* /*library*/) {

@@ -38,8 +38,9 @@ public:
         if (!app.level_editor_state.led_static)
             buttons_ = enabled_buttons(app.project_store.settings_props());
         // Where buttons overlap, those of the weapons lie on top.
-        std::ranges::stable_partition(
-            buttons_, [](const placed_button& button) { return button.image > game_button_image::weapon_5; });
+        std::stable_partition(buttons_.begin(), buttons_.end(), [](const placed_button& button) {
+            return button.image > game_button_image::weapon_5;
+        });
 
         const auto& level = app.game_run_state.current_game_level;
         visible = stage.device().system.kind != system_kind::desktop && level && !system_role_of(*level);

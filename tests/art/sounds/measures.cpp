@@ -56,8 +56,8 @@ double seconds_of(samples sound) {
 }
 
 double peak_of(samples sound) {
-    const auto [lowest, highest] = std::ranges::minmax(sound);
-    return std::max<int>(-lowest, highest) / full_scale;
+    const auto [lowest, highest] = std::ranges::minmax_element(sound);
+    return std::max<int>(-*lowest, *highest) / full_scale;
 }
 
 double loudness_of(samples sound) {

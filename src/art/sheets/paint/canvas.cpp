@@ -30,9 +30,9 @@ float share_along(point from, point to, point p) {
 }
 
 rect bounds_of(polygon corners) {
-    const auto [left, right] = std::ranges::minmax(corners, {}, &point::x);
-    const auto [top, bottom] = std::ranges::minmax(corners, {}, &point::y);
-    return {left.x, top.y, right.x - left.x, bottom.y - top.y};
+    const auto [left, right] = std::ranges::minmax_element(corners, {}, &point::x);
+    const auto [top, bottom] = std::ranges::minmax_element(corners, {}, &point::y);
+    return {left->x, top->y, right->x - left->x, bottom->y - top->y};
 }
 
 bool encloses(polygon corners, point p) {
