@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace brackwind {
@@ -40,6 +41,36 @@ std::optional<std::uint64_t> jpeg_pixel_count(std::string_view bytes) {
     return std::nullopt;
 }
 
+// Texts and profiles are of no use here, and the decoder would unpack and keep gigabytes of them.
+std::string png_without_notes(std::string_view bytes) {
+    constexpr std::size_t signature_size = 8;
+    constexpr std::size_t chunk_frame = 12;  // length, type and checksum
+    constexpr std::string_view picture_chunks[] = {"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
+    std::string kept(bytes.substr(0, signature_size));
+    for (std::size_t at = signature_size; at + chunk_frame <= bytes.size();) {
+        const std::string_view chunk = bytes.substr(at, big_endian(bytes, at, 4) + chunk_frame);
+        if (std::ranges::count(picture_chunks, chunk.substr(4, 4)) > 0) kept += chunk;
+        at += chunk.size();
+    }
+    return kept;
+}
+
+// A scan may take a few bytes and still be a pass over the whole picture. Encoders write about ten.
+bool jpeg_has_too_many_scans(std::string_view bytes) {
+    constexpr int most_scans = 64;
+    constexpr unsigned end_of_image = 0xd9;
+    constexpr unsigned start_of_scan = 0xda;
+    int scans = 0;
+    for (auto at = bytes.find('\xff'); at != bytes.npos && at + 4 <= bytes.size();) {
+        const auto marker = big_endian(bytes, at + 1, 1);
+        if (marker == end_of_image) break;
+        scans += marker == start_of_scan;
+        const bool has_length = marker >= 0xc0 && marker != 0xff && (marker < 0xd0 || marker > end_of_image);
+        at = bytes.find('\xff', has_length ? at + 2 + big_endian(bytes, at + 2, 2) : at + 1);
+    }
+    return scans > most_scans;
+}
+
 }  // namespace
 
 std::optional<image> decode_image(std::string_view bytes, std::int64_t pixel_limit) {
@@ -47,6 +78,10 @@ std::optional<image> decode_image(std::string_view bytes, std::int64_t pixel_lim
     const auto pixel_count = png_pixels ? png_pixels : jpeg_pixel_count(bytes);
     if (!pixel_count || *pixel_count == 0 || *pixel_count > static_cast<std::uint64_t>(pixel_limit))
         return std::nullopt;
+
+    if (!png_pixels && jpeg_has_too_many_scans(bytes)) return std::nullopt;
+    const std::string bare_png = png_pixels ? png_without_notes(bytes) : "";
+    if (png_pixels) bytes = bare_png;
 
     const owned_stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!stream) return std::nullopt;

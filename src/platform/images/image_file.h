@@ -13,7 +13,8 @@ namespace brackwind {
 
 inline constexpr std::int64_t most_image_pixels = 64'000'000;
 
-// Nothing for damaged bytes, other formats, and a header that names more than `pixel_limit` pixels.
+// Nothing for damaged bytes, other formats, a header that names more than `pixel_limit` pixels, and a JPEG of
+// far more scans than any encoder writes.
 std::optional<image> decode_image(std::string_view bytes, std::int64_t pixel_limit = most_image_pixels);
 std::optional<image> load_image(const path& file, std::int64_t pixel_limit = most_image_pixels);
 

@@ -35,5 +35,30 @@ TEST(image_file, refuses_other_formats_damage_and_vast_headers) {
     EXPECT_FALSE(decode_image("\xff\xd8\xff\xc0\x00\x11\x08\xff\xff\xff\xff\x03"s));
 }
 
+TEST(image_file, refuses_a_jpeg_that_goes_over_its_picture_without_end) {
+    using namespace std::string_literals;
+    // One grey pixel, progressive: the tables and the frame header, then the same scan again and again.
+    const auto jpeg = [](int scans) {
+        std::string bytes = "\xff\xd8\xff\xdb\x00\x43\x00"s + std::string(64, 1) +
+                            "\xff\xc2\x00\x0b\x08\x00\x01\x00\x01\x01\x01\x11\x00"s +
+                            "\xff\xc4\x00\x14\x00\x01"s + std::string(16, 0);
+        while (scans-- > 0) bytes += "\xff\xda\x00\x08\x01\x01\x00\x00\x00\x00\x7f"s;
+        return bytes + "\xff\xd9";
+    };
+    EXPECT_TRUE(decode_image(jpeg(20)));
+    EXPECT_FALSE(decode_image(jpeg(100)));
+    // A phone may append a film to its photo.
+    EXPECT_TRUE(decode_image(jpeg(1) + jpeg(100)));
+}
+
+TEST(image_file, a_png_is_decoded_without_its_texts) {
+    using namespace std::string_literals;
+    const image picture(2, 2, white);
+    constexpr std::size_t after_header = 33;
+    // The decoder would give up at the second of these, were it shown them.
+    const std::string texts = "\0\0\0\3zTXta\0\0crc!\0\0\0\0TEXTcrc!"s;
+    EXPECT_EQ(decode_image(encode_png(picture)->insert(after_header, texts)), picture);
+}
+
 }  // namespace
 }  // namespace brackwind
