@@ -37,7 +37,6 @@ list_answer<item> checked(const list_answer<sent_item>& sent, function check) {
     if (!sent.items) return {.is_json = sent.is_json};
     std::vector<item> items;
     for (const sent_item& each : *sent.items) {
-        if (items.size() == most_listed_items) break;
         if (std::optional<item> kept = check(each)) items.push_back(std::move(*kept));
     }
     return {.is_json = true, .items = std::move(items)};

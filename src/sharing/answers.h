@@ -19,9 +19,6 @@ bool announces_newer_version(std::string_view answer, std::string_view own_versi
 // 0 for a text that is no number.
 int read_game_count(std::string_view answer);
 
-// Each item becomes a row, so a longer list is cut off here.
-inline constexpr std::size_t most_listed_items = 1000;
-
 struct public_game {
     installed_game record;  // as it will stand in the library
     plain_file_name icon;   // the server's stand-in when the game names no usable one

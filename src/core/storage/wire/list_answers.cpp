@@ -63,6 +63,7 @@ list_answer<item> decode_list(std::string_view answer, std::span<const member<it
 
     std::vector<item> items;
     for (const json_value& object : *list) {
+        if (items.size() == most_listed_items) break;
         if (!object.map()) continue;
         item& listed = items.emplace_back();
         for (const auto& [name, text, sent_as] : members) {

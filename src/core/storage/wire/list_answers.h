@@ -36,6 +36,9 @@ struct listed_video {
     friend bool operator==(const listed_video&, const listed_video&) = default;
 };
 
+// An item takes a hundred times the room of its shortest text, and becomes a row: a longer list is cut off.
+inline constexpr std::size_t most_listed_items = 1000;
+
 template <class item>
 struct list_answer {
     bool is_json = false;
