@@ -80,7 +80,7 @@ void play_loader::load_palette() {
 }
 
 void play_loader::load_settings() {
-    open_settings(store_);
+    open_settings(store_, reading::game);
     open_models(store_, reading::game);
 }
 
@@ -90,7 +90,7 @@ void play_loader::load_texture() {
 }
 
 void play_loader::load_objects() {
-    open_objects(store_, app_.editor_selection.create_object_type);
+    open_objects(store_, reading::game, app_.editor_selection.create_object_type);
 }
 
 void play_loader::load_levels() {
@@ -98,7 +98,7 @@ void play_loader::load_levels() {
 }
 
 void play_loader::load_songs() {
-    open_songs(store_);
+    open_songs(store_, reading::game);
 }
 
 void play_loader::start_game() {

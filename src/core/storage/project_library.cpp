@@ -82,12 +82,12 @@ void open_project(const app_folder& app, const project_descriptor& descriptor, p
     open_project_details(store,
                          {store.ids.NewUID(), descriptor.genre, descriptor.filename, descriptor.title});
     open_palette(store);
-    open_settings(store);
+    open_settings(store, reading::project);
     open_texture(store, reading::project);
     open_models(store, reading::project);
-    open_objects(store, create_object_type);
+    open_objects(store, reading::project, create_object_type);
     open_levels(store, reading::project);
-    open_songs(store);
+    open_songs(store, reading::project);
 }
 
 outcome rename_project(project_store& store, const std::string& title) {

@@ -9,6 +9,7 @@
 #include "core/storage/project_pack.h"
 #include "core/storage/project_readers.h"
 #include "core/storage/project_savers.h"
+#include "core/storage/reading_limits.h"
 #include "platform/images/image_file.h"
 #include "support/test_app.h"
 
@@ -144,6 +145,44 @@ TEST_F(project_files, a_game_that_names_one_block_without_end_gets_a_bounded_num
     ASSERT_EQ(blocks.size(), 65'535u);
     EXPECT_EQ(blocks.back()->ct, 7);
     EXPECT_NE(blocks.back()->UID, blocks.front()->UID);
+}
+
+TEST_F(project_files, a_game_is_read_up_to_its_limits_and_a_project_whole) {
+    const std::string long_name(game_limits.property_line_bytes, 'n');
+    folder_content files{
+        {"objects.dat", "w\ne\nk\n"},
+        {"w.obj", "w\nfps_wall_0\n\nobject_name=" + long_name},
+        {"e.obj", "e\nfps_enemy\n\n" + std::string(game_limits.property_lines, '\n') + "move_speed=9"},
+        {"k.obj", "k\nfps_key\n\n"},
+        {"levels.dat", "l\n"},
+        {"l.led", "l\n"},
+        {"l.lei", "999999\n"},
+        {"songs.dat", std::string(game_limits.list_entries - 1, '\n') + "s1\ns2\n"},
+        {"s1.sng", "x"},
+        {"s2.sng", "x"}};
+    const std::pair<std::string, std::size_t> placed[] = {
+        {"e", game_limits.opponents}, {"k", game_limits.other_actors}, {"w", game_limits.segments}};
+    std::size_t most_instances = 0;
+    for (const auto& [type, most] : placed) {
+        for (std::size_t count = 0; count <= most; ++count) files["l.lei"] += type + "\n\n\n\n\n\n";
+        most_instances += most;
+    }
+
+    const project_store& project = open(files);
+    EXPECT_EQ(project.objects.at(0)->props.text("object_name"), long_name);
+    EXPECT_EQ(project.objects.at(1)->props.whole("move_speed"), 9);
+    EXPECT_EQ(project.levels.at(0)->instances.size(), most_instances + 3);
+    EXPECT_EQ(project.songs.size(), 2u);
+
+    project_store game(ids);
+    game.folder = folder;
+    open_objects(game, reading::game, last_type);
+    open_levels(game, reading::game);
+    open_songs(game, reading::game);
+    EXPECT_LT(game.objects.at(0)->props.text("object_name").size(), long_name.size());
+    EXPECT_EQ(game.objects.at(1)->props.whole("move_speed"), 2);
+    EXPECT_EQ(game.levels.at(0)->instances.size(), most_instances);
+    EXPECT_EQ(game.songs.size(), 1u);
 }
 
 TEST_F(project_files, a_copied_folder_never_saves_over_its_source) {
