@@ -1,0 +1,36 @@
+# shellcheck shell=bash
+# Sourced by scripts/fuzz and scripts/monkey with the program that they need: builds it, and runs jobs side by side.
+
+scripts/install-packages packages.txt fuzz-packages.txt
+cmake --preset fuzz --log-level=WARNING
+cmake --build --preset fuzz --target "$1"
+
+# Every input is written and read as files, so they are kept in memory.
+TMPDIR=$(mktemp -d -p /dev/shm)
+export TMPDIR
+export ASAN_OPTIONS=handle_abort=1:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1
+# The pictures are tiny, and the software renderer's threads would only wait for each other.
+export LP_NUM_THREADS=0
+
+declare -A running=()
+trap 'kill "${running[@]}" 2>/dev/null || true; wait; rm -rf "$TMPDIR"' EXIT
+
+# start <name> <command>...
+start() {
+    "${@:2}" >"build/fuzz/$1.log" 2>&1 &
+    running[$1]=$!
+}
+
+await_all() {
+    local name status=0
+    for name in "${!running[@]}"; do
+        if wait "${running[$name]}"; then
+            echo "$name: $(tail -n 1 "build/fuzz/$name.log")"
+        else
+            echo "$name: found a fault; see build/fuzz/$name.log"
+            status=1
+        fi
+        unset "running[$name]"
+    done
+    return $status
+}
