@@ -66,7 +66,7 @@ guide_line tool_hint(const level_editor& editor, const app_state& app) {
     return placing_hint(editor, app);
 }
 
-std::string level_status(const level_editor& editor, const app_state& app) {
+std::string level_status(const level_editor& editor, const app_state& app, system_kind system) {
     const class_level& level = editor.plan.level();
     if (const int selected = count_selected(level)) {
         const auto here = std::ranges::count_if(level.instances, [&](const class_instance& placed) {
@@ -76,13 +76,17 @@ std::string level_status(const level_editor& editor, const app_state& app) {
         if (here < selected) return fmt::format("{} selected, {} on this layer.", selected, here);
         return fmt::format("{} selected. Hold the bin to delete.", selected);
     }
+    if (editor.plan.led_player_placed() && editor.view() == point{}) {
+        return system == system_kind::android ? "In a test, the left side walks and the right turns."
+                                              : "In a test: WASD walk, arrows turn, Space fires.";
+    }
     // On an empty stretch of the grid, nothing else shows that the view has moved.
     std::string view = fmt::format("View at {}, {}", editor.view().x, editor.view().y);
     if (level.instances.empty() || editor.plan.led_player_placed()) return view;
     return "Place a PLAYER to test. " + view;
 }
 
-void draw_editor_guide(painter& paint, const level_editor& editor, const app_state& app) {
+void draw_editor_guide(painter& paint, const level_editor& editor, const app_state& app, system_kind system) {
     const bool empty = editor.plan.level().instances.empty();
     if (empty) {
         draw_note(paint, first_step(app), rect::around(edit_area.centre(), edit_area.w, 40),
@@ -91,7 +95,7 @@ void draw_editor_guide(painter& paint, const level_editor& editor, const app_sta
     if (const guide_line hint = tool_hint(editor, app); hint.warns || !empty)
         draw_note(paint, hint.text, hint_place,
                   theme::small.colored(hint.warns ? theme::orange : theme::grey));
-    draw_note(paint, level_status(editor, app), status_place,
+    draw_note(paint, level_status(editor, app, system), status_place,
               theme::small.colored(theme::grey).right_aligned());
 }
 

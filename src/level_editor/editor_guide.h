@@ -14,10 +14,10 @@ struct guide_line {
 
 // What a touch in the edit area will do.
 guide_line tool_hint(const level_editor& editor, const app_state& app);
-// What is selected, or else what the level lacks.
-std::string level_status(const level_editor& editor, const app_state& app);
+// What is selected, or else what the level lacks, or how it is played.
+std::string level_status(const level_editor& editor, const app_state& app, system_kind system);
 
 // One line across an empty level, and those two in the margin under the edit area.
-void draw_editor_guide(painter& paint, const level_editor& editor, const app_state& app);
+void draw_editor_guide(painter& paint, const level_editor& editor, const app_state& app, system_kind system);
 
 }  // namespace brackwind

@@ -54,9 +54,11 @@ void create_level(stage& stage, app_state& app, const class_level& level) {
     const bool has_edit_camera =
         !has_player && app.game_run_state.game_mode == game_mode::create && built.add_edit_camera;
     if (has_edit_camera) built.add_edit_camera(stage);
-    // The background continues the sky below its lower edge, and stands for it where there is no view.
-    stage.set_background(
-        sky_color(app, level, has_player || has_edit_camera ? "sky_color_2" : "sky_color_1"));
+    // Below the sky's edge lies a darker shade of it, against which a level without ground and its HUD still
+    // show. Where there is no view, the background stands for the sky.
+    stage.set_background(has_player || has_edit_camera
+                             ? sky_color(app, level, "sky_color_2").mixed(black, 0.6f)
+                             : sky_color(app, level, "sky_color_1"));
 
     add_system_screen(stage, app, level);
     start_level_music(stage, app, level);
