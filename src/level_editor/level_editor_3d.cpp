@@ -2,6 +2,7 @@
 // Every change starts the run again, within the same frame.
 #include <fmt/core.h>
 
+#include "core/ui/run_scale.h"
 #include "level_editor/editor_controls.h"
 #include "level_editor/led_camera.h"
 #include "level_editor/level_screens.h"
@@ -13,13 +14,8 @@ namespace brackwind {
 namespace {
 
 // Touches come in the run's space, but the panel is drawn at the size of the other editors' controls.
-constexpr float enlargement = design_space.w / run_space.w;
 constexpr rect view_area{0, 0, 405, run_space.h};
 constexpr rect panel_area{view_area.w, 0, run_space.w - view_area.w, run_space.h};
-
-constexpr rect enlarged(rect area) {
-    return {area.x * enlargement, area.y * enlargement, area.w * enlargement, area.h * enlargement};
-}
 
 struct nudge_button {
     const char* name;
@@ -53,33 +49,14 @@ constexpr camera_button camera_buttons[] = {
      -1},
 };
 
-class panel_button : public screen_object {
+class panel_button : public painted_button {
 public:
-    using painting = std::function<void(painter&, rect area, bool held)>;
-    enum class acts { on_release, while_held };
+    using painted_button::painted_button;
 
-    panel_button(brackwind::stage& stage, std::string name, rect bounds, painting look, action act,
-                 acts moment = acts::on_release)
-        : screen_object(stage, std::move(name), bounds),
-          look_(std::move(look)),
-          act_(std::move(act)),
-          moment_(moment) {}
-
-    void on_hold() override {
-        if (moment_ == acts::while_held) act_();
-    }
-    void on_release() override {
-        if (moment_ == acts::on_release) act_();
-    }
     void draw(painter& paint) const override {
         const auto space = paint.in_space(design_space);
-        look_(paint, enlarged(bounds), is_pressed());
+        draw_in(paint, enlarged(bounds));
     }
-
-private:
-    painting look_;
-    action act_;
-    acts moment_;
 };
 
 // The face keeps a little way off the panel's edges, which several areas reach.
@@ -161,9 +138,11 @@ private:
 
     void add_camera_controls() {
         for (const camera_button& each : camera_buttons) {
-            stage().add<panel_button>(
-                each.name, each.area, face({.caption = each.caption, .symbol = each.symbol, .text_size = 16}),
-                [this, &each] { (eye_.*each.motion)(each.amount); }, panel_button::acts::while_held);
+            stage()
+                .add<panel_button>(each.name, each.area,
+                                   face({.caption = each.caption, .symbol = each.symbol, .text_size = 16}),
+                                   [this, &each] { (eye_.*each.motion)(each.amount); })
+                .acting_while_held();
         }
     }
 

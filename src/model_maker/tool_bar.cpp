@@ -1,10 +1,10 @@
 // The controls along the top of the block editor.
 #include "core/storage/model_export.h"
 #include "core/storage/project_savers.h"
+#include "core/ui/button.h"
 #include "core/ui/name_dialog.h"
 #include "core/ui/notices.h"
 #include "model_maker/editor_controls.h"
-#include "model_maker/editor_looks.h"
 #include "model_maker/model_camera.h"
 #include "model_maker/model_editing.h"
 
@@ -15,19 +15,11 @@ button_look tool_look(std::string caption, icon symbol) {
     return {.caption = std::move(caption), .symbol = symbol, .stacked = true};
 }
 
-// Acts in every frame in which it is held.
-class zoom_button : public button {
-public:
-    zoom_button(brackwind::stage& stage, std::string name, rect bounds, button_look look,
-                model_maker_state& state, zoom way)
-        : button(stage, std::move(name), bounds, std::move(look), nullptr), state_(state), way_(way) {}
-
-    void on_hold() override { zoom_camera(state_, way_); }
-
-private:
-    model_maker_state& state_;
-    zoom way_;
-};
+void add_zoom_button(stage& stage, std::string name, rect bounds, button_look look, model_maker_state& state,
+                     zoom way) {
+    stage.add<button>(std::move(name), bounds, std::move(look), [&state, way] { zoom_camera(state, way); })
+        .acting_while_held();
+}
 
 void ask_to_export(stage& stage, const app_state& app, const class_model& model) {
     ask_for_filename(stage, app.app_settings, [&](const std::string& name) {
@@ -48,10 +40,10 @@ void add_tool_bar(stage& stage, model_maker& editor) {
     class_model& model = editor.model;
     model_maker_state& state = app.model_maker_state;
 
-    stage.add<zoom_button>("model_maker_zoom_out", rect::spanning(8, 11, 60, 63),
-                           tool_look("Out", icon::magnify_minus), state, zoom::out);
-    stage.add<zoom_button>("model_maker_zoom_in", rect::spanning(71, 11, 123, 63),
-                           tool_look("In", icon::magnify_plus), state, zoom::in);
+    add_zoom_button(stage, "model_maker_zoom_out", rect::spanning(8, 11, 60, 63),
+                    tool_look("Out", icon::magnify_minus), state, zoom::out);
+    add_zoom_button(stage, "model_maker_zoom_in", rect::spanning(71, 11, 123, 63),
+                    tool_look("In", icon::magnify_plus), state, zoom::in);
     stage
         .add<button>("model_maker_grid", rect::spanning(141, 11, 193, 63), tool_look("Grid", icon::grid),
                      [&] { state.mm_grid = !state.mm_grid; })

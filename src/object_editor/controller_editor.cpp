@@ -4,6 +4,7 @@
 
 #include "core/project/game_buttons.h"
 #include "core/ui/button.h"
+#include "core/ui/run_scale.h"
 #include "object_editor/object_screens.h"
 #include "object_editor/view_backdrop.h"
 
@@ -40,9 +41,7 @@ public:
                             ? "Drag each button to where you want it in the game."
                             : "The buttons that you switch on in the game settings will be shown here.",
                         {480, 296}, theme::row.colored(white.faded(0.7f)).centred());
-        const float scale = design_space.w / run_space.w;
-        draw_button(paint, {bounds.x * scale, bounds.y * scale, bounds.w * scale, bounds.h * scale},
-                    {.symbol = icon::arrow_left}, {.held = is_pressed()});
+        draw_button(paint, enlarged(bounds), {.symbol = icon::arrow_left}, {.held = is_pressed()});
     }
 
     const movable_button* dragged = nullptr;

@@ -83,7 +83,12 @@ button& button::also_on_back_key() {
 }
 
 button& button::acting_on_press() {
-    acts_on_press_ = true;
+    acts_at_ = moment::press;
+    return *this;
+}
+
+button& button::acting_while_held() {
+    acts_at_ = moment::hold;
     return *this;
 }
 
@@ -107,12 +112,20 @@ button& button::caption_from(std::function<std::string()> source) {
     return *this;
 }
 
+void button::act_at(moment now) {
+    if (now == acts_at_ && on_tap_) on_tap_();
+}
+
 void button::on_press() {
-    if (acts_on_press_ && on_tap_) on_tap_();
+    act_at(moment::press);
+}
+
+void button::on_hold() {
+    act_at(moment::hold);
 }
 
 void button::on_release() {
-    if (!acts_on_press_ && on_tap_) on_tap_();
+    act_at(moment::release);
 }
 
 void button::on_back_key() {

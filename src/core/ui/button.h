@@ -34,7 +34,7 @@ struct button_state {
 
 void draw_button(painter& paint, rect area, const button_look& look, button_state state = {});
 
-// Acts when a press is released on it.
+// Unless told otherwise, it acts when a press is released on it.
 class button : public screen_object {
 public:
     button(brackwind::stage& stage, std::string name, rect bounds, button_look look, action on_tap);
@@ -42,6 +42,8 @@ public:
     button& also_on_back_key();
     // Acts as soon as the press lands.
     button& acting_on_press();
+    // Acts in every frame in which it is held.
+    button& acting_while_held();
     button& at_depth(int new_depth);
     button& selected_when(std::function<bool()> test);
     // Only its look: what a tap does meanwhile is up to its action.
@@ -49,6 +51,7 @@ public:
     button& caption_from(std::function<std::string()> source);
 
     void on_press() override;
+    void on_hold() override;
     void on_release() override;
     void on_back_key() override;
     void draw(painter& paint) const override;
@@ -56,9 +59,13 @@ public:
     button_look look;
 
 private:
+    enum class moment { press, hold, release };
+
+    void act_at(moment now);
+
     action on_tap_;
+    moment acts_at_ = moment::release;
     bool obeys_back_key_ = false;
-    bool acts_on_press_ = false;
     std::function<bool()> is_selected_;
     std::function<bool()> is_dimmed_;
     std::function<std::string()> caption_source_;
@@ -72,7 +79,10 @@ public:
     painted_button(brackwind::stage& stage, std::string name, rect bounds, painting look, action on_tap)
         : button(stage, std::move(name), bounds, {}, std::move(on_tap)), painting_(std::move(look)) {}
 
-    void draw(painter& paint) const override { painting_(paint, bounds, is_pressed()); }
+    void draw(painter& paint) const override { draw_in(paint, bounds); }
+
+protected:
+    void draw_in(painter& paint, rect area) const { painting_(paint, area, is_pressed()); }
 
 private:
     painting painting_;
