@@ -191,7 +191,7 @@ public:
 
     void draw(painter& paint) const override {
         const std::string& text = browsing_.PUBLIC_GAMES_SEARCH;
-        paint.fill_round_rect(bounds, theme::corner, is_pressed() ? white.mixed(black, 0.18f) : white);
+        paint.fill_round_rect(bounds, theme::corner, theme::darkened(white, is_pressed()));
         draw_icon(paint, icon::magnify, {bounds.x + 24, bounds.centre().y}, 26, theme::raised);
         paint.draw_label(text.empty() ? search_prompt : text, bounds.inset(44, 0),
                          theme::row.colored(text.empty() ? theme::raised : black).centred());

@@ -51,7 +51,7 @@ void draw_key_name(painter& paint, rect area, int note, color ink) {
 }
 
 void draw_white_key(painter& paint, rect area, int note, button_state state) {
-    const color face = (state.selected ? theme::amber : ivory).mixed(black, state.held ? 0.18f : 0);
+    const color face = theme::darkened(state.selected ? theme::amber : ivory, state.held);
     // The part between the black keys takes no taps, so it lies in shade.
     paint.fill_gradient({area.x, layout::piano_top, area.w, area.y - layout::piano_top},
                         face.mixed(theme::ink, 0.4f), face.mixed(theme::ink, 0.1f));

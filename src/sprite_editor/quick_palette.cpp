@@ -56,14 +56,10 @@ public:
         if (!shown) return;
         paint.fill_round_rect(bounds, theme::corner, theme::pressed(*shown, is_pressed()));
         paint.stroke_round_rect(bounds, theme::corner, 2, is_pressed() ? theme::amber : theme::raised);
-        draw_icon(paint, icon::palette, bounds.centre(), 28, legible_on(*shown));
+        draw_icon(paint, icon::palette, bounds.centre(), 28, theme::is_light(*shown) ? theme::ink : white);
     }
 
 private:
-    static color legible_on(color face) {
-        return 3 * face.r + 6 * face.g + face.b > 1280 ? theme::ink : white;
-    }
-
     app_state& app_;
 };
 

@@ -13,6 +13,9 @@ inline constexpr color amber = color::hex(0xffcc00);   // what is selected, and 
 inline constexpr color red = color::hex(0xff6b5e);     // delete icons
 inline constexpr color grey = color::hex(0xa0a0a0);    // secondary text
 
+// Over a screen that waits for a dialog or for loading.
+inline constexpr color veil = black.faded(0.62f);
+
 // Each kind of thing keeps its accent wherever it shows.
 inline constexpr color orange = color::hex(0xff8a65);  // textures
 inline constexpr color violet = color::hex(0xb88aff);  // objects
@@ -32,9 +35,19 @@ inline constexpr text_style note{&interface_font, 18, grey};
 inline constexpr text_style caption{&interface_bold, 16};
 inline constexpr text_style small{&interface_font, 14};
 
-// The look of a face while it is held down.
+// Whether dark marks are easier to read on it than white ones.
+constexpr bool is_light(color face) {
+    return 30 * face.r + 59 * face.g + 11 * face.b > 150 * 100;
+}
+
+// The look of a light face while it is held down.
+constexpr color darkened(color face, bool held) {
+    return held ? face.mixed(black, 0.18f) : face;
+}
+
+// The look of one of the theme's faces while it is held down.
 constexpr color pressed(color face, bool held = true) {
-    return !held ? face : face == amber ? face.mixed(black, 0.18f) : face.mixed(white, 0.16f);
+    return held && face != amber ? face.mixed(white, 0.16f) : darkened(face, held);
 }
 
 }  // namespace brackwind::theme

@@ -26,7 +26,7 @@ public:
         });
     }
 
-    void draw(painter& paint) const override { paint.fill_rect(design_space, black.faded(0.62f)); }
+    void draw(painter& paint) const override { paint.fill_rect(design_space, theme::veil); }
 };
 
 void ask_to_delete(stage& stage, const app_folder& folder, const project_descriptor& project) {

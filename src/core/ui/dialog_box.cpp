@@ -77,7 +77,7 @@ void dialog_box::draw_field(painter& paint, const typed_line& line, rect field) 
 
 void dialog_box::draw(painter& paint, const dialog& shown) const {
     const layout places = layout_of(shown);
-    paint.fill_rect(design_space, black.faded(0.62f));
+    paint.fill_rect(design_space, theme::veil);
     paint.fill_round_rect(places.box, 2 * theme::corner, theme::card);
     paint.stroke_round_rect(places.box, 2 * theme::corner, 2, theme::panel);
     paint.draw_text(places.prompt, places.box.inset(margin).corner(), prompt_style);

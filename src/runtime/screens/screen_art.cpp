@@ -18,8 +18,7 @@ struct plate_colors {
 };
 
 plate_colors colors_on(color ground) {
-    const bool light = 0.3f * ground.r + 0.59f * ground.g + 0.11f * ground.b > 150;
-    return light ? plate_colors{white, black} : plate_colors{};
+    return theme::is_light(ground) ? plate_colors{white, black} : plate_colors{};
 }
 
 void draw_plate(painter& paint, rect area, float corner, plate_colors colors = {}) {
