@@ -1,5 +1,6 @@
 #include "level_editor/editor_runs.h"
 
+#include "runtime/actors/player.h"
 #include "runtime/screens/level_flow.h"
 
 namespace brackwind {
@@ -12,7 +13,7 @@ void start_afresh(stage& stage, app_state& app, class_level& level) {
     game_run_state& game = app.game_run_state;
     game.last_game_level = level;
     game.game_score = 0;
-    game.game_health = 100;
+    game.game_health = full_health;
     start_level_run(stage, app, &level);
 }
 

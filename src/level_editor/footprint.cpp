@@ -1,14 +1,14 @@
 #include "level_editor/footprint.h"
 
-#include "platform/base/table.h"
 #include "platform/graphics/painter.h"
+#include "runtime/build/actor_records.h"
 #include "runtime/build/geometry.h"
 #include "runtime/build/level_mesh.h"
 
 namespace brackwind {
 namespace {
 
-constexpr float model_sizes[] = {8, 16, 32, 64, 128, 256};
+constexpr float pixels_per_unit = 2;
 
 constexpr color foe_ink{255, 0, 255};
 constexpr color item_ink{128, 0, 128};
@@ -32,7 +32,7 @@ std::optional<footprint> design_footprint(const property_table& props, float siz
 }  // namespace
 
 std::optional<footprint> footprint_of(const object_record& object, const project_store& store) {
-    const auto size = [&] { return nearest_row(model_sizes, object.props.whole("model_size", 2)); };
+    const auto size = [&] { return pixels_per_unit * half_width_of(object.props); };
     const auto circle = [&](color ink) { return footprint{footprint::shape::circle, {size(), size()}, ink}; };
 
     using enum object_class;

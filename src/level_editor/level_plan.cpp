@@ -5,6 +5,7 @@
 
 #include "platform/graphics/painter.h"
 #include "runtime/build/geometry.h"
+#include "runtime/build/level_actors.h"
 
 namespace brackwind {
 namespace {
@@ -54,9 +55,7 @@ void level_plan::sort_by_depth() {
 }
 
 bool level_plan::led_player_placed() const {
-    return std::ranges::any_of(level_.instances, [](const class_instance& placed) {
-        return placed.object && placed.object->kind == object_class::class_fps_player;
-    });
+    return player_type_of(level_) != nullptr;
 }
 
 bool level_plan::reaches(const class_instance& placed, point place) const {

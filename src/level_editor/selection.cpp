@@ -1,9 +1,8 @@
 #include "level_editor/selection.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "platform/base/text.h"
+#include "runtime/build/directions.h"
 
 namespace brackwind {
 
@@ -27,9 +26,8 @@ void apply_tile_to_selected(class_level& level, int tile) {
 }
 
 point nudge_step(double direction) {
-    constexpr point steps[] = {{4, 0}, {0, -4}, {-4, 0}, {0, 4}};
-    const int quarter_turns = to_whole(std::floor((direction + 45) / 90));
-    return steps[(quarter_turns % 4 + 4) % 4];
+    constexpr float length = 4;
+    return nearest_axis(direction) * length;
 }
 
 }  // namespace brackwind

@@ -11,8 +11,7 @@ void nudge_selected(class_level& level, point step);
 // The selection ends with it, so that the tile shows in place of the marker.
 void apply_tile_to_selected(class_level& level, int tile);
 
-// One step of a nudge in the 3D edit mode, along the level axis nearest to `direction`. Halfway between two
-// axes it takes the one of the larger angle.
+// One step of a nudge in the 3D edit mode, along the level axis nearest to `direction`.
 point nudge_step(double direction);
 
 }  // namespace brackwind

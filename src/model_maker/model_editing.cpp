@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "platform/base/geometry.h"
+#include "runtime/build/directions.h"
 
 namespace brackwind {
 
 void move_block(block_shape& block, view_direction direction, double heading, double rot) {
-    constexpr point steps[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
-    const double quarter_turns = std::floor((heading + static_cast<int>(direction) + rot + 45) / 90);
-    const point step = steps[static_cast<int>(std::fmod(quarter_turns, 4) + 4) % 4];
+    const point step = nearest_axis(heading + static_cast<int>(direction) + rot);
     block.cx += step.x;
     block.cy += step.y;
 }

@@ -55,13 +55,11 @@ class movable_button : public screen_object {
 public:
     movable_button(brackwind::stage& stage, ced_main& editor, const game_button& shown,
                    property_table& settings)
-        : screen_object(stage, "ced" + std::string(shown.key.substr(shown.key.find('_')))),
+        : screen_object(stage, "ced" + std::string(shown.key.substr(shown.key.find('_'))),
+                        shown.area(settings)),
           editor_(editor),
-          image_(shown.image),
-          key_(shown.key),
-          settings_(settings) {
-        stand_at_stored_place();
-    }
+          shown_(shown),
+          settings_(settings) {}
 
     void on_hold() override {
         if (!editor_.dragged) editor_.dragged = this;
@@ -69,28 +67,23 @@ public:
 
     void on_hold_anywhere() override {
         if (editor_.dragged != this) return;
-        settings_.set_prop(key_ + "_x", on_grid(pointer().x, run_space.w));
-        settings_.set_prop(key_ + "_y", on_grid(pointer().y, run_space.h));
-        stand_at_stored_place();
+        const std::string stem(shown_.key);
+        settings_.set_prop(stem + "_x", on_grid(pointer().x, run_space.w));
+        settings_.set_prop(stem + "_y", on_grid(pointer().y, run_space.h));
+        bounds = shown_.area(settings_);
     }
 
     void draw(painter& paint) const override {
         // The touch area is outlined, so that a button is found however transparent it is.
         paint.stroke_round_rect(bounds.inset(0.5f), 4, 1,
                                 editor_.dragged == this ? theme::amber : white.faded(0.16f));
-        draw_game_button(paint, image_, bounds.centre(), settings_.whole("controller_alpha", 100) / 100.0f);
+        draw_game_button(paint, shown_.image, bounds.centre(),
+                         settings_.whole("controller_alpha", 100) / 100.0f);
     }
 
 private:
-    void stand_at_stored_place() {
-        const point centre{static_cast<float>(settings_.whole(key_ + "_x")),
-                           static_cast<float>(settings_.whole(key_ + "_y"))};
-        bounds = rect::around(centre, game_button_size, game_button_size);
-    }
-
     ced_main& editor_;
-    game_button_image image_;
-    std::string key_;
+    const game_button& shown_;
     property_table& settings_;
 };
 

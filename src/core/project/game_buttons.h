@@ -1,9 +1,11 @@
 // The on-screen buttons of a level run, as the game settings know them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "art/look/game_button_art.h"
+#include "core/project/property.h"
 #include "platform/input/input.h"
 
 namespace brackwind {
@@ -17,6 +19,14 @@ struct game_button {
     int key_code;
     int fps_x;  // its first place in a game of the genre "fps"
     int fps_y;
+
+    // Where the game settings have it, in the run's space.
+    rect area(const property_table& settings) const {
+        const auto stored = [&](const char* ending) {
+            return static_cast<float>(settings.whole(std::string(key) + ending));
+        };
+        return rect::around({stored("_x"), stored("_y")}, game_button_size, game_button_size);
+    }
 };
 
 inline constexpr game_button game_buttons[] = {

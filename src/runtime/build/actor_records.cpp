@@ -107,6 +107,10 @@ void read_attack(opponent& made, const property_table& props) {
 
 }  // namespace
 
+float half_width_of(const property_table& props) {
+    return nearest_row(model_sizes, props.whole("model_size", 2));
+}
+
 void read_switch_handling(actor& made, const property_table& props) {
     made.active = props.flag("active", true);
     made.visible = props.flag("visible", true);
@@ -117,7 +121,7 @@ void read_switch_handling(actor& made, const property_table& props) {
 
 void read_item(item& made, const property_table& props) {
     made.tile = tile_of(props, "main_sprite");
-    made.half_width = nearest_row(model_sizes, props.whole("model_size", 2));
+    made.half_width = half_width_of(props);
     made.sound = props.whole("pick_sound");
     made.number = props.whole("number");
     switch (made.kind) {

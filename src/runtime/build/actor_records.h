@@ -7,6 +7,9 @@
 
 namespace brackwind {
 
+// Of a billboard, by the size that its type names.
+float half_width_of(const property_table& props);
+
 // Each takes an actor whose `kind` is set.
 void read_switch_handling(actor& made, const property_table& props);
 void read_item(item& made, const property_table& props);

@@ -26,6 +26,14 @@ inline double direction_between(point from, point to) {
     return normal_direction(std::atan2(double{from.y} - to.y, double{to.x} - from.x) / radians_per_degree);
 }
 
+// A step of 1 along the axis that is nearest to `direction`. Halfway between two it takes the one of the
+// larger angle.
+inline point nearest_axis(double direction) {
+    constexpr point steps[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+    const double quarter_turns = std::floor((direction + 45) / 90);
+    return steps[static_cast<int>(std::fmod(quarter_turns, 4) + 4) % 4];
+}
+
 // The shorter turn from one direction to another, from -180 to 180.
 inline double turn_between(double from, double to) {
     return normal_direction(to - from + 180) - 180;

@@ -20,12 +20,8 @@ struct placed_button {
 std::vector<placed_button> enabled_buttons(const property_table& settings) {
     std::vector<placed_button> placed;
     for (const game_button& button : game_buttons) {
-        const std::string key(button.key);
-        if (!settings.flag(key)) continue;
-        const point centre{static_cast<float>(settings.whole(key + "_x")),
-                           static_cast<float>(settings.whole(key + "_y"))};
-        placed.push_back(
-            {button.image, button.key_code, rect::around(centre, game_button_size, game_button_size)});
+        if (settings.flag(button.key))
+            placed.push_back({button.image, button.key_code, button.area(settings)});
     }
     return placed;
 }
