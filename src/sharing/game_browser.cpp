@@ -5,8 +5,8 @@
 
 #include "core/ui/depths.h"
 #include "core/ui/header_bar.h"
+#include "core/ui/name_dialog.h"
 #include "core/ui/notices.h"
-#include "platform/base/text.h"
 #include "sharing/icon_loader.h"
 #include "sharing/public_game_row.h"
 #include "sharing/sharing_screens.h"
@@ -14,7 +14,6 @@
 namespace brackwind {
 namespace {
 
-constexpr int longest_search = 30;
 constexpr const char* search_prompt = "Game or developer";
 
 constexpr rect filter_column{0, 64, 238, 576};
@@ -185,8 +184,8 @@ public:
           browsing_(app.server_browsing_state) {}
 
     void on_release() override {
-        stage().ask_text(search_prompt, browsing_.PUBLIC_GAMES_SEARCH,
-                         [this](const std::string& text) { search_for(text); });
+        ask_for_short_text(stage(), settings_, search_prompt, browsing_.PUBLIC_GAMES_SEARCH, {"text"},
+                           [this](const std::string& text) { search_for(text); });
     }
 
     void draw(painter& paint) const override {
@@ -199,8 +198,6 @@ public:
 
 private:
     void search_for(const std::string& text) {
-        if (character_count(text) > longest_search)
-            return show_toast(stage(), settings_, "The text is too long (max. 30 character).");
         if (text != browsing_.PUBLIC_GAMES_SEARCH) browsing_.PUBLIC_GAMES_OFFSET = 0;
         browsing_.PUBLIC_GAMES_SEARCH = text;
         stage().restart_screen();

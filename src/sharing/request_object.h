@@ -2,12 +2,12 @@
 // screen.
 #pragma once
 
+#include "core/ui/notices.h"
 #include "platform/stage/stage.h"
 #include "sharing/requests.h"
 
 namespace brackwind {
 
-inline constexpr const char* no_network_text = "The network does not seem to be working.";
 inline constexpr const char* no_game_list_text = "Unable to get the game list.";
 
 // The frames between a tap and the request that it causes, in which the screen can show that it was heard.

@@ -1,9 +1,9 @@
 // The sharing centre: the way to publishing, with the device's registration and the version check.
 #include "core/ui/header_bar.h"
 #include "core/ui/list_looks.h"
+#include "core/ui/name_dialog.h"
 #include "core/ui/notices.h"
 #include "core/ui/picture.h"
-#include "platform/base/text.h"
 #include "sharing/answers.h"
 #include "sharing/request_object.h"
 #include "sharing/sharing_screens.h"
@@ -52,13 +52,11 @@ private:
 };
 
 void ask_for_developer_name(stage& stage, app_state& app) {
-    stage.ask_text(
-        "DEVELOPER NAME? (optional)", app.app_identity.DEVELOPER_NAME, [&](const std::string& name) {
-            if (character_count(name) > longest_developer_name)
-                return show_toast(stage, app.app_settings, "The name is too long (max. 50 character).");
-            app.app_identity.DEVELOPER_NAME = name;
-            stage.add<activate_device_send>(app);
-        });
+    ask_for_short_text(stage, app.app_settings, "DEVELOPER NAME? (optional)", app.app_identity.DEVELOPER_NAME,
+                       {"name", longest_developer_name}, [&](const std::string& name) {
+                           app.app_identity.DEVELOPER_NAME = name;
+                           stage.add<activate_device_send>(app);
+                       });
 }
 
 void ask_to_publish(stage& stage, const project_store& store) {

@@ -7,7 +7,6 @@
 #include "core/ui/notices.h"
 #include "core/ui/picture.h"
 #include "core/ui/tile_grid.h"
-#include "platform/images/image_file.h"
 #include "sprite_editor/canvas/canvas_operations.h"
 #include "sprite_editor/loupe.h"
 #include "sprite_editor/quick_palette.h"
@@ -93,10 +92,8 @@ void build_image_browser(stage& stage, app_state& app) {
                                          .thumbnail_size = point{100, 100},
                                          .back_to = caller};
     add_folder_browser(stage, app, options, [&stage, &app, caller](const path& file) {
-        if (const auto picked = load_image(file))
+        if (const auto picked = load_picked_image(stage, file))
             app.sprite_editor_state.sprite_editor_texture_data = canvas_from_image(*picked);
-        else
-            stage.show_message("This image could not be read.");
         stage.enter(caller);
     });
 }

@@ -1,10 +1,11 @@
 #include "core/state/app_state.h"
+#include "core/storage/wire/endpoints.h"
 
 namespace brackwind {
 
 void start_up(app_state& app, const host_system& system, random_generator& random) {
     app_identity& identity = app.app_identity;
-    identity.SERVER_URL = app.server_host + "/brackwind";
+    identity.SERVER_URL = app.server_host + std::string(server_root);
     identity.app_path = {system.is_android() ? system.real_path("/sdcard/Brackwind") : system.working_folder};
 
     // A folder that cannot be written shows itself at the first save; playing needs none of these files.

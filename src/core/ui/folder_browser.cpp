@@ -131,4 +131,10 @@ void add_folder_browser(stage& stage, app_state& app, const folder_browser_optio
     add_browser_header(stage, options, shown);
 }
 
+std::optional<image> load_picked_image(stage& stage, const path& file) {
+    auto loaded = load_image(file);
+    if (!loaded) stage.show_message("This image could not be read.");
+    return loaded;
+}
+
 }  // namespace brackwind

@@ -21,4 +21,7 @@ struct folder_browser_options {
 void add_folder_browser(stage& stage, app_state& app, const folder_browser_options& options,
                         const std::function<void(const path& file)>& on_pick);
 
+// Tells the user when the file holds no image that can be read.
+std::optional<image> load_picked_image(stage& stage, const path& file);
+
 }  // namespace brackwind

@@ -1,35 +1,35 @@
 #include "core/ui/name_dialog.h"
 
+#include <fmt/core.h>
+
 #include "core/ui/notices.h"
 #include "platform/base/text.h"
 
 namespace brackwind {
-namespace {
 
-constexpr int longest_name = 30;
-
-using name_handler = std::function<void(const std::string&)>;
-
-name_handler if_acceptable(stage& stage, const app_settings& settings, const char* refusal,
-                           name_handler take) {
-    return [&stage, &settings, refusal, take = std::move(take)](const std::string& typed) {
-        if (character_count(typed) > longest_name) return show_toast(stage, settings, refusal);
-        if (!typed.empty()) take(typed);
+void ask_for_short_text(stage& stage, const app_settings& settings, std::string prompt, std::string_view text,
+                        text_limit limit, std::function<void(const std::string&)> on_text) {
+    auto check = [&stage, &settings, limit, on_text = std::move(on_text)](const std::string& typed) {
+        if (character_count(typed) <= limit.characters) return on_text(typed);
+        show_toast(stage, settings,
+                   fmt::format("The {} is too long (max. {} character).", limit.subject, limit.characters));
     };
+    stage.ask_text(std::move(prompt), text, std::move(check));
 }
-
-}  // namespace
 
 void ask_for_title(stage& stage, const app_settings& settings, std::string prompt, std::string& title) {
-    stage.ask_text(std::move(prompt), title,
-                   if_acceptable(stage, settings, "The title is too long (max. 30 character).",
-                                 [&title](const std::string& typed) { title = typed; }));
+    ask_for_short_text(stage, settings, std::move(prompt), title, {"title"},
+                       [&title](const std::string& typed) {
+                           if (!typed.empty()) title = typed;
+                       });
 }
 
-void ask_for_filename(stage& stage, const app_settings& settings, name_handler on_name) {
-    stage.ask_text(
-        "Filename", "",
-        if_acceptable(stage, settings, "The filename is too long (max. 30 character).", std::move(on_name)));
+void ask_for_filename(stage& stage, const app_settings& settings,
+                      std::function<void(const std::string&)> on_name) {
+    ask_for_short_text(stage, settings, "Filename", "", {"filename"},
+                       [on_name = std::move(on_name)](const std::string& typed) {
+                           if (!typed.empty()) on_name(typed);
+                       });
 }
 
 }  // namespace brackwind

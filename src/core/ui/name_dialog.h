@@ -1,4 +1,4 @@
-// The dialog in which a song, a model or an exported file is named.
+// The dialogs that take a text of limited length.
 #pragma once
 
 #include "core/storage/app_files.h"
@@ -6,7 +6,16 @@
 
 namespace brackwind {
 
-// Both drop an empty answer, and refuse one of more than 30 characters with a toast.
+struct text_limit {
+    const char* subject;  // what the refusal calls the text
+    int characters = 30;
+};
+
+// Too long an answer is refused with a toast.
+void ask_for_short_text(stage& stage, const app_settings& settings, std::string prompt, std::string_view text,
+                        text_limit limit, std::function<void(const std::string&)> on_text);
+
+// Both drop an empty answer too.
 
 // `title` must last as long as the screen.
 void ask_for_title(stage& stage, const app_settings& settings, std::string prompt, std::string& title);

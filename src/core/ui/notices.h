@@ -6,6 +6,8 @@
 
 namespace brackwind {
 
+inline constexpr const char* no_network_text = "The network does not seem to be working.";
+
 enum class toast_kind { general, tool, rating };
 
 // A text that fades in, stays for a time that grows with its length, and fades out, whatever the screen does.

@@ -26,11 +26,8 @@ void import_image(stage& stage, const calling_record& call, const path& project_
     const auto* target = std::ranges::find(screen_images, call.record().key, &screen_image::key);
     if (target == std::end(screen_images)) return call.pick("");
 
-    const auto loaded = load_image(file);
-    if (!loaded) {
-        stage.show_message("This image could not be read.");
-        return call.cancel();
-    }
+    const auto loaded = load_picked_image(stage, file);
+    if (!loaded) return call.cancel();
     const image fitted = loaded->stretched(static_cast<int>(run_space.w), static_cast<int>(run_space.h));
     if (!report(stage, save_png(project_folder / target->file_name, fitted))) return call.cancel();
     call.pick(std::string(target->file_name));

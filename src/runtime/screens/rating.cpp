@@ -17,7 +17,7 @@ public:
                                  [this, &stage, on_failure = std::move(on_failure)](const auto& answer) {
                                      remove();
                                      if (answer) return;
-                                     show_rate_toast(stage, "The network does not seem to be working.");
+                                     show_rate_toast(stage, no_network_text);
                                      on_failure();
                                  });
     }
