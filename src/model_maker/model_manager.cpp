@@ -21,10 +21,8 @@ void build_model_manager(stage& stage, app_state& app) {
                           .empty_note = "The models that you build from blocks will be listed here."});
     for (int number = 0; number < count; ++number) {
         class_model& model = *store.models[number];
-        const auto painting = [&model](painter& paint, rect area, bool held) {
-            draw_named_cell(paint, area, icon::cube_outline, theme::blue, model.name, {held});
-        };
-        list.add_entry("model_manager_button", named_cell_layout.cell(number), least_row_top, painting,
+        list.add_entry("model_manager_button", named_cell_layout.cell(number), least_row_top,
+                       named_cell(icon::cube_outline, theme::blue, model.name),
                        [edit, &model] { edit(model); });
     }
 

@@ -24,12 +24,9 @@ void build_song_manager(stage& stage, app_state& app) {
                           .empty_note = "Your songs will be listed here. Tap New song to make the first."});
     for (int place = 0; const auto& listed : store.songs) {
         class_song& song = *listed;
-        list.add_entry(
-            "song_manager_button", named_cell_layout.cell(place++), least_row_top,
-            [&song](painter& paint, rect area, bool held) {
-                draw_named_cell(paint, area, icon::music_note, theme::pink, song.name, {.held = held});
-            },
-            [&] { compose(stage, app, song); });
+        list.add_entry("song_manager_button", named_cell_layout.cell(place++), least_row_top,
+                       named_cell(icon::music_note, theme::pink, song.name),
+                       [&] { compose(stage, app, song); });
     }
 
     auto& header = stage.add<header_bar>("SONGS");

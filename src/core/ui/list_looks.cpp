@@ -10,11 +10,12 @@ void draw_choice_card(painter& paint, rect area, button_state state) {
     if (state.selected) paint.stroke_round_rect(area, theme::corner, 3, theme::amber);
 }
 
-void draw_named_cell(painter& paint, rect area, icon symbol, color accent, std::string_view name,
-                     button_state state) {
-    draw_choice_card(paint, area, state);
-    draw_badge(paint, symbol, {area.centre().x, area.y + 34}, 25, accent);
-    paint.draw_label(name, {area.x + 6, area.bottom() - 30, area.w - 12, 24}, theme::caption.centred());
+drag_list::entry_painting named_cell(icon symbol, color accent, std::string name, bool selected) {
+    return [=, name = std::move(name)](painter& paint, rect area, bool held) {
+        draw_choice_card(paint, area, {held, selected});
+        draw_badge(paint, symbol, {area.centre().x, area.y + 34}, 25, accent);
+        paint.draw_label(name, {area.x + 6, area.bottom() - 30, area.w - 12, 24}, theme::caption.centred());
+    };
 }
 
 surface load_row_icon(graphics_memory& graphics, const path& file) {

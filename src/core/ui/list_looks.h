@@ -36,8 +36,7 @@ inline constexpr grid_layout named_cell_layout{{10, list_top}, {160, 100}, 5, {1
 // The card under one of several choices; the selected one has an amber rim.
 void draw_choice_card(painter& paint, rect area, button_state state);
 // A symbol with a name under it.
-void draw_named_cell(painter& paint, rect area, icon symbol, color accent, std::string_view name,
-                     button_state state = {});
+drag_list::entry_painting named_cell(icon symbol, color accent, std::string name, bool selected = false);
 
 // A row of a project or game: its 32 by 32 icon, a title, and a grey line under it.
 inline constexpr float row_pitch = 100;

@@ -11,7 +11,7 @@ struct tile_grid_options {
     float* memory = nullptr;
     int marked_tile = no_tile;
     float lowest_offset = list_height - tile_layout.content_height(editable_tile_count);
-    float least_top = 75;
+    float least_top = least_row_top;
 };
 
 drag_list& add_tile_grid(stage& stage, app_state& app, const tile_grid_options& options,

@@ -62,12 +62,6 @@ drag_list::entry_painting font_cell(const system_font& font, bool selected) {
     };
 }
 
-drag_list::entry_painting named_cell(icon symbol, color accent, std::string name, bool selected) {
-    return [=](painter& paint, rect area, bool held) {
-        draw_named_cell(paint, area, symbol, accent, name, {held, selected});
-    };
-}
-
 }  // namespace
 
 void build_sound_picker(stage& stage, app_state& app) {
