@@ -1,6 +1,7 @@
 // The project's user levels in their playing order.
 #include "core/project/level_order.h"
 #include "core/storage/project_savers.h"
+#include "core/ui/back_to_menu.h"
 #include "core/ui/header_bar.h"
 #include "core/ui/list_looks.h"
 #include "core/ui/notices.h"

@@ -1,5 +1,6 @@
 // The screen on which the game settings are edited.
 #include "core/storage/project_savers.h"
+#include "core/ui/back_to_menu.h"
 #include "core/ui/header_bar.h"
 #include "core/ui/notices.h"
 #include "object_editor/header_tab.h"

@@ -1,6 +1,6 @@
 // The grid of the project's object types.
+#include "core/ui/back_to_menu.h"
 #include "core/ui/header_bar.h"
-#include "core/ui/notices.h"
 #include "object_editor/object_cell.h"
 #include "object_editor/object_screens.h"
 

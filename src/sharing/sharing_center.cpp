@@ -1,4 +1,5 @@
 // The sharing centre: the way to publishing, with the device's registration and the version check.
+#include "core/ui/back_to_menu.h"
 #include "core/ui/header_bar.h"
 #include "core/ui/list_looks.h"
 #include "core/ui/name_dialog.h"

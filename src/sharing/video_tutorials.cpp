@@ -1,4 +1,5 @@
 // The list of the tutorial videos that the game server names.
+#include "core/ui/back_to_menu.h"
 #include "core/ui/header_bar.h"
 #include "core/ui/list_looks.h"
 #include "core/ui/notices.h"

@@ -1,5 +1,6 @@
 // The grid of the open project's songs.
 #include "core/storage/project_savers.h"
+#include "core/ui/back_to_menu.h"
 #include "core/ui/header_bar.h"
 #include "core/ui/list_looks.h"
 #include "core/ui/notices.h"

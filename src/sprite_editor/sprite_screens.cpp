@@ -1,6 +1,7 @@
 #include "sprite_editor/sprite_screens.h"
 
 #include "core/storage/project_savers.h"
+#include "core/ui/back_to_menu.h"
 #include "core/ui/depths.h"
 #include "core/ui/folder_browser.h"
 #include "core/ui/header_bar.h"

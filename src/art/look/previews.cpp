@@ -5,6 +5,7 @@
 
 #include "art/look/icons.h"
 #include "art/look/theme.h"
+#include "platform/base/vectors.h"
 
 namespace brackwind {
 namespace {
@@ -154,7 +155,7 @@ bool preview_holds(preview picture, point offset) {
     if (look.half_size > 0) return rect::around({}, 2 * reach, 2 * reach).contains(offset);
 
     const float length = std::hypot(look.reach.x, look.reach.y);
-    const float along = (offset.x * look.reach.x + offset.y * look.reach.y) / length;
+    const float along = dot(offset, look.reach) / length;
     const float across = (offset.x * look.reach.y - offset.y * look.reach.x) / length;
     return std::abs(along) <= length && std::abs(across) <= least_reach;
 }

@@ -1,6 +1,7 @@
 // The screen of the app's own settings.
 #include "art/look/marks.h"
 #include "core/menus/menus.h"
+#include "core/ui/back_to_menu.h"
 #include "core/ui/header_bar.h"
 #include "core/ui/notices.h"
 #include "platform/images/tile_sheet.h"

@@ -2,6 +2,7 @@
 #include "art/sheets/stock_sheets.h"
 #include "core/menus/menus.h"
 #include "core/storage/project_library.h"
+#include "core/ui/back_to_menu.h"
 #include "core/ui/drag_list.h"
 #include "core/ui/header_bar.h"
 #include "core/ui/list_looks.h"

@@ -2,6 +2,7 @@
 #include "core/menus/menus.h"
 #include "core/storage/project_files.h"
 #include "core/storage/project_library.h"
+#include "core/ui/back_to_menu.h"
 #include "core/ui/depths.h"
 #include "core/ui/header_bar.h"
 #include "core/ui/list_looks.h"

@@ -3,7 +3,6 @@
 #include "core/menus/menus.h"
 #include "core/ui/button.h"
 #include "core/ui/depths.h"
-#include "core/ui/picture.h"
 
 namespace brackwind {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "art/look/marks.h"
 #include "art/look/theme.h"
-#include "core/state/room.h"
 #include "core/ui/depths.h"
 #include "platform/base/text.h"
 
@@ -102,10 +101,6 @@ void please_wait(stage& stage, bool shown) {
 bool report(stage& stage, const outcome& saved) {
     if (!saved) stage.show_message("Could not save " + saved.failed_file() + ".");
     return static_cast<bool>(saved);
-}
-
-void back_to_menu(stage& stage) {
-    stage.enter(room::room_create_game_menu);
 }
 
 }  // namespace brackwind

@@ -48,7 +48,4 @@ void please_wait(stage& stage, bool shown);
 // Shows "Could not save" with the file's name when the outcome is a failure. True when it is none.
 bool report(stage& stage, const outcome& saved);
 
-// Enters the create-game menu.
-void back_to_menu(stage& stage);
-
 }  // namespace brackwind

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/base/vectors.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/renderer.h"
 
@@ -140,8 +141,7 @@ void painter::fill_polygon(std::span<const point> corners, color fill) {
 
     const auto outward = [&](point from, point to) {
         const point normal = unit_normal(from, to);
-        const point away = from - middle;
-        return normal.x * away.x + normal.y * away.y < 0 ? normal * -1 : normal;
+        return dot(normal, from - middle) < 0 ? normal * -1 : normal;
     };
     std::vector<point> outer;
     std::vector<point> inner;
@@ -149,8 +149,7 @@ void painter::fill_polygon(std::span<const point> corners, color fill) {
         const point before = outward(corners[(i + count - 1) % count], corners[i]);
         const point after = outward(corners[i], corners[(i + 1) % count]);
         // Half a pixel off both edges, but never far out at a sharp corner.
-        const point rim =
-            (before + after) * (0.5f / std::max(1 + before.x * after.x + before.y * after.y, 0.25f));
+        const point rim = (before + after) * (0.5f / std::max(1 + dot(before, after), 0.25f));
         outer.push_back(on_display(corners[i]) + rim);
         inner.push_back(on_display(corners[i]) - rim);
     }
