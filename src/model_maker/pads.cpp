@@ -109,7 +109,7 @@ constexpr point move_pad_hub{183.5f, 528};
 constexpr point size_pad_hub{411, 528};
 
 button& add_key(stage& stage, const pad_key& key, action on_tap, std::function<bool()> is_dimmed = nullptr) {
-    const auto look = [&key, is_dimmed](painter& paint, rect, bool held) {
+    const auto look = [&key, is_dimmed = std::move(is_dimmed)](painter& paint, rect, bool held) {
         const bool dimmed = is_dimmed && is_dimmed();
         draw_button(paint, key.face,
                     {.caption = key.caption, .symbol = key.symbol, .stacked = *key.caption != '\0'},

@@ -53,8 +53,9 @@ constexpr number_field<model_shape> box_fields[] = {
 
 // `shown` gives the shape whose value the field holds at the moment.
 template <class shape>
-button& add_number_field(stage& stage, const number_field<shape>& field, std::function<const shape&()> shown,
-                         std::function<void(double)> on_value) {
+button& add_number_field(stage& stage, const number_field<shape>& field,
+                         const std::function<const shape&()>& shown,
+                         const std::function<void(double)>& on_value) {
     const auto look = [&field, shown](painter& paint, rect area, bool held) {
         draw_number_field(paint, area, field.label, shown().*field.value, held);
     };

@@ -11,7 +11,7 @@ namespace {
 // editor stands.
 class mm_reselector : public screen_object {
 public:
-    mm_reselector(brackwind::stage& stage, handle<class_component> block)
+    mm_reselector(brackwind::stage& stage, const handle<class_component>& block)
         : screen_object(stage, "mm_reselector") {
         persistent = true;
         after(4, [this, &stage, block] {

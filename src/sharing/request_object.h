@@ -29,13 +29,14 @@ protected:
     template <class item, class function>
     void request_list(server_request request, list_answer<item> (*read)(std::string_view),
                       const char* unreadable_text, function on_items) {
-        send(std::move(request), [=, this](const answer& text) {
+        http_client::answer_handler on_answer = [=, this](const answer& text) {
             end_list_request();
             if (!text) return give_up(no_network_text);
             const list_answer<item> list = read(*text);
             if (!list.is_json) return give_up(unreadable_text);
             if (list.items) on_items(*list.items);
-        });
+        };
+        send(std::move(request), std::move(on_answer));
     }
     // The file's bytes stay in memory, so that nothing reaches a folder before it has been checked.
     void fetch(const plain_file_name& name, std::size_t size_limit, http_client::answer_handler on_answer);

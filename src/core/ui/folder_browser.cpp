@@ -38,7 +38,7 @@ class thumbnail_entry : public list_entry {
 public:
     using list_entry::list_entry;
 
-    void show_thumbnail(path file, point size) {
+    void show_thumbnail(const path& file, point size) {
         size_ = size;
         after(2, [this, file] { unread_file_ = file; });
     }

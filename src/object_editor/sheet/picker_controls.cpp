@@ -25,7 +25,7 @@ std::shared_ptr<const value_type> read_late(property_control& row, value_type be
     return value;
 }
 
-void add_clear_button(property_control& row, rect area, property_value cleared) {
+void add_clear_button(property_control& row, rect area, const property_value& cleared) {
     const auto painting = [is_clear = row.record().value == cleared](painter& paint, rect place, bool held) {
         draw_button(paint, place.inset(0, -1), {.caption = "CLEAR", .text_size = 14},
                     {.held = held, .dimmed = is_clear});

@@ -71,8 +71,8 @@ void set_sampling(sampling filter) {
 void set_attribute(GLuint location, GLint count, GLenum type, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into the bound buffer as a pointer.
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride,
-                          reinterpret_cast<const void*>(offset));
+    const auto* const start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride, start);
 }
 
 void set_enabled(GLenum capability, bool on) {

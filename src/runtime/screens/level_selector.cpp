@@ -4,6 +4,7 @@
 
 #include "art/look/theme.h"
 #include "core/ui/depths.h"
+#include "core/ui/list_looks.h"
 #include "core/ui/picture.h"
 #include "runtime/screens/game_progress.h"
 #include "runtime/screens/level_flow.h"
@@ -53,7 +54,7 @@ private:
 rect grid_cell(int number, int columns) {
     const float w = std::floor(run_space.w / columns);
     const float h = std::floor(run_space.h / columns);
-    return {w * (number % columns), h * (number / columns), w, h};
+    return grid_layout{{}, {w, h}, columns, {w, h}}.cell(number);
 }
 
 // A level that has been finished in an installed game also becomes the last one played, which opens the next.

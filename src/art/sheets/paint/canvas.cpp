@@ -67,8 +67,9 @@ std::vector<std::string_view> rows_of(pixel_grid grid) {
 
 coverage inked(char letter, std::initializer_list<ink> inks) {
     for (const auto& [letters, base] : inks) {
+        const std::size_t middle = letters.size() / 2;
         if (const auto found = letters.find(letter); found != letters.npos)
-            return shade(base, static_cast<float>(found) - static_cast<float>(letters.size() / 2));
+            return shade(base, static_cast<float>(found) - static_cast<float>(middle));
     }
     return std::nullopt;
 }
