@@ -34,6 +34,8 @@ void stage::run_frame() {
     const timer_id newest_timer = last_timer_;
     take_input();
     device_.dialogs.deliver();
+    // An answer that leaves the screen may have deleted what its controls work on.
+    if (next_room_) clear_input();
     device_.http.poll();
     run_timers(newest_timer);
     if (input_.key_pressed(key::back)) tell_active(&screen_object::on_back_key);

@@ -127,6 +127,14 @@ TEST_F(stage_test, a_dialog_keeps_its_presses_and_ends_with_the_screen_that_aske
     EXPECT_FALSE(services.dialogs.current());
 }
 
+TEST_F(stage_test, a_screen_that_an_answer_leaves_hears_no_touch_in_that_frame) {
+    shown.add<probe>("a", log, design_space);
+    shown.ask("Delete?", [&] { shown.enter(second_room); });
+    services.dialogs.confirm();
+    click({1, 1});
+    EXPECT_EQ(run(), "a.end ");
+}
+
 TEST_F(stage_test, a_second_finger_holds_a_key_area_in_the_screens_own_space) {
     shown.set_space(run_space);
     shown.add_key_area({375, 245, 50, 50}, key::space);
