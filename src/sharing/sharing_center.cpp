@@ -1,7 +1,8 @@
 // The sharing centre: the way to publishing, with the device's registration and the version check.
 #include "core/ui/back_to_menu.h"
+#include "core/ui/card_button.h"
+#include "core/ui/grid_layout.h"
 #include "core/ui/header_bar.h"
-#include "core/ui/list_looks.h"
 #include "core/ui/name_dialog.h"
 #include "core/ui/notices.h"
 #include "core/ui/picture.h"

@@ -2,8 +2,9 @@
 #include "core/menus/menus.h"
 #include "core/storage/installed_games.h"
 #include "core/storage/project_library.h"
+#include "core/ui/card_button.h"
+#include "core/ui/grid_layout.h"
 #include "core/ui/header_bar.h"
-#include "core/ui/list_looks.h"
 #include "core/ui/notices.h"
 #include "core/ui/picture.h"
 

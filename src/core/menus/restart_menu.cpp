@@ -1,7 +1,8 @@
 // The only way to close the open project or game.
 #include "core/menus/menus.h"
+#include "core/ui/card_button.h"
+#include "core/ui/grid_layout.h"
 #include "core/ui/header_bar.h"
-#include "core/ui/list_looks.h"
 
 namespace brackwind {
 

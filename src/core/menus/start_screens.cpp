@@ -1,7 +1,7 @@
 // The title screen, the start menu and the editor start screen.
 #include "art/look/brand.h"
 #include "core/menus/menus.h"
-#include "core/ui/button.h"
+#include "core/ui/card_button.h"
 #include "core/ui/depths.h"
 
 namespace brackwind {

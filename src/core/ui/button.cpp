@@ -64,16 +64,6 @@ void draw_button(painter& paint, rect area, const button_look& look, button_stat
     draw_inline_content(paint, area, look, text, symbol);
 }
 
-void draw_card(painter& paint, rect area, const card_look& look, bool held) {
-    const point centre = area.centre();
-    paint.fill_round_rect(area, theme::corner, theme::pressed(theme::card, held));
-    draw_badge(paint, look.symbol, {centre.x, centre.y - 34}, 40, look.accent);
-    paint.draw_label(look.title, rect::around({centre.x, centre.y + 32}, area.w - 16, 36),
-                     theme::title.centred());
-    paint.draw_label(look.note, rect::around({centre.x, centre.y + 64}, area.w - 16, 24),
-                     theme::note.centred());
-}
-
 button::button(brackwind::stage& stage, std::string name, rect bounds, button_look look, action on_tap)
     : screen_object(stage, std::move(name), bounds), look(std::move(look)), on_tap_(std::move(on_tap)) {}
 

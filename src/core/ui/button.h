@@ -88,25 +88,4 @@ private:
     painting painting_;
 };
 
-// A large button: a badge, a title and a grey line under it.
-struct card_look {
-    icon symbol;
-    color accent;
-    std::string title;
-    std::string note;
-};
-
-void draw_card(painter& paint, rect area, const card_look& look, bool held = false);
-
-class card_button : public button {
-public:
-    card_button(brackwind::stage& stage, std::string name, rect bounds, card_look card, action on_tap)
-        : button(stage, std::move(name), bounds, {}, std::move(on_tap)), card_(std::move(card)) {}
-
-    void draw(painter& paint) const override { draw_card(paint, bounds, card_, is_pressed()); }
-
-private:
-    card_look card_;
-};
-
 }  // namespace brackwind

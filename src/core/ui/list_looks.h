@@ -3,30 +3,13 @@
 
 #include "core/ui/button.h"
 #include "core/ui/drag_list.h"
+#include "core/ui/grid_layout.h"
 
 namespace brackwind {
 
 // Most lists begin at y 80 and show this much of their content.
 inline constexpr float list_top = 80;
 inline constexpr float list_height = 560;
-
-// Cells in rows.
-struct grid_layout {
-    point first;
-    point pitch;
-    int columns;
-    point cell_size;
-
-    constexpr rect cell(int number) const {
-        const int row = number / columns;
-        return {first.x + pitch.x * (number % columns), first.y + pitch.y * row, cell_size.x, cell_size.y};
-    }
-    // As the managers count it: a full last row is followed by an empty one.
-    constexpr float content_height(int cells) const {
-        const int rows = cells == 0 ? 0 : cells / columns + 1;
-        return pitch.y * rows;
-    }
-};
 
 // Tiles and object types.
 inline constexpr grid_layout tile_layout{{10, list_top}, {135, 135}, 7, {128, 128}};

@@ -4,7 +4,7 @@
 
 #include "art/look/theme.h"
 #include "core/ui/depths.h"
-#include "core/ui/list_looks.h"
+#include "core/ui/grid_layout.h"
 #include "core/ui/picture.h"
 #include "runtime/screens/game_progress.h"
 #include "runtime/screens/level_flow.h"
