@@ -78,15 +78,15 @@ void panel_toggle::draw(painter& paint) const {
     paint.draw_label(look.caption, {bounds.x + 54, bounds.y, bounds.w - 58, bounds.h}, theme::row.sized(18));
 }
 
-void led_current_object::draw(painter& paint) const {
-    paint.fill_round_rect(bounds, theme::corner, theme::pressed(theme::card, is_pressed()));
-    if (const auto& object = app_.editor_selection.current_object) {
-        draw_preview(paint, object->entry().preview_sprite, {bounds.centre().x, bounds.y + 53}, 2.75f);
-        return paint.draw_label(object->object_type, caption_place(bounds), caption_style);
+void draw_current_object(painter& paint, rect area, const app_state& app, bool held) {
+    paint.fill_round_rect(area, theme::corner, theme::pressed(theme::card, held));
+    if (const auto& object = app.editor_selection.current_object) {
+        draw_preview(paint, object->entry().preview_sprite, {area.centre().x, area.y + 53}, 2.75f);
+        return paint.draw_label(object->object_type, caption_place(area), caption_style);
     }
-    paint.stroke_round_rect(bounds, theme::corner, 2, theme::amber);
-    draw_badge(paint, icon::plus, {bounds.centre().x, bounds.y + 42}, 26, theme::amber);
-    paint.draw_text("Tap to choose\nan object", {bounds.centre().x, bounds.y + 97},
+    paint.stroke_round_rect(area, theme::corner, 2, theme::amber);
+    draw_badge(paint, icon::plus, {area.centre().x, area.y + 42}, 26, theme::amber);
+    paint.draw_text("Tap to choose\nan object", {area.centre().x, area.y + 97},
                     theme::caption.sized(15).centred());
 }
 

@@ -44,29 +44,8 @@ private:
 };
 
 // Shows the object type that the place tool puts down.
-class led_current_object : public button {
-public:
-    led_current_object(brackwind::stage& stage, rect bounds, const app_state& app, action on_tap)
-        : button(stage, "led_current_object", bounds, {}, std::move(on_tap)), app_(app) {}
-
-    void draw(painter& paint) const override;
-
-private:
-    const app_state& app_;
-};
-
+void draw_current_object(painter& paint, rect area, const app_state& app, bool held);
 // Shows the tile that new segments get, in the 2D editor and in the 3D edit mode.
 void draw_current_texture(painter& paint, rect area, const app_state& app, bool held);
-
-class led_current_texture : public button {
-public:
-    led_current_texture(brackwind::stage& stage, rect bounds, const app_state& app, action on_tap)
-        : button(stage, "led_current_texture", bounds, {}, std::move(on_tap)), app_(app) {}
-
-    void draw(painter& paint) const override { draw_current_texture(paint, bounds, app_, is_pressed()); }
-
-private:
-    const app_state& app_;
-};
 
 }  // namespace brackwind

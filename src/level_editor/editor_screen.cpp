@@ -117,12 +117,16 @@ void add_exits(stage& stage, app_state& app, const level_editor& editor) {
         .add<button>("level_editor_back", rect{852, 3, 100, 44}, button_look{.symbol = icon::arrow_left},
                      [leave] { leave(room::room_level_properties, {}); })
         .also_on_back_key();
-    stage.add<led_current_object>(rect{821, 56, 128, 128}, app,
-                                  [leave, &editor] { leave(room::room_led_object_select, editor.view()); });
-    stage.add<led_current_texture>(rect{821, 192, 128, 128}, app, [leave, &editor, &app] {
-        app.picker_callback_state.texture_selector_caller = room::room_level_editor;
-        leave(room::room_led_texture_select, editor.view());
-    });
+    const auto showing = [&app](auto draw) {
+        return [&app, draw](painter& paint, rect area, bool held) { draw(paint, area, app, held); };
+    };
+    stage.add<painted_button>("led_current_object", rect{821, 56, 128, 128}, showing(draw_current_object),
+                              [leave, &editor] { leave(room::room_led_object_select, editor.view()); });
+    stage.add<painted_button>("led_current_texture", rect{821, 192, 128, 128}, showing(draw_current_texture),
+                              [leave, &editor, &app] {
+                                  app.picker_callback_state.texture_selector_caller = room::room_level_editor;
+                                  leave(room::room_led_texture_select, editor.view());
+                              });
 }
 
 }  // namespace
