@@ -8,8 +8,6 @@
 namespace brackwind {
 namespace {
 
-constexpr float pixels_per_unit = 2;
-
 constexpr color foe_ink{255, 0, 255};
 constexpr color item_ink{128, 0, 128};
 constexpr color arms_ink{255, 160, 64};
@@ -32,7 +30,7 @@ std::optional<footprint> design_footprint(const property_table& props, float siz
 }  // namespace
 
 std::optional<footprint> footprint_of(const object_record& object, const project_store& store) {
-    const auto size = [&] { return pixels_per_unit * half_width_of(object.props); };
+    const auto size = [&] { return editor_pixels_per_unit * half_width_of(object.props); };
     const auto circle = [&](color ink) { return footprint{footprint::shape::circle, {size(), size()}, ink}; };
 
     using enum object_class;

@@ -13,7 +13,7 @@ namespace {
 // The frame of the placing, and three more.
 constexpr int frames_before_set_up = 4;
 constexpr int long_press_frames = 30;
-constexpr float preview_scale = 2;
+constexpr float preview_scale = editor_pixels_per_unit;
 constexpr float preview_reach = 20 * preview_scale;  // with its selected look
 constexpr float other_layer_alpha = 0.3f;
 constexpr int darkest_pulse = 160;

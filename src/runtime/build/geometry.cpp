@@ -101,8 +101,8 @@ float level_units(double stored) {
 }
 
 point3 build_position(const class_instance& placed) {
-    return {level_units(std::floor(placed.x / 2)), level_units(std::floor(placed.y / 2)),
-            level_units(placed.z)};
+    return {level_units(std::floor(placed.x / editor_pixels_per_unit)),
+            level_units(std::floor(placed.y / editor_pixels_per_unit)), level_units(placed.z)};
 }
 
 int segment_tile(const class_instance& placed) {

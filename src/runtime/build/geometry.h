@@ -11,6 +11,8 @@ namespace brackwind {
 
 // The side of a floor, and the height of a wall and of a layer.
 inline constexpr float segment_size = 32;
+// Placed instances are stored in the level editor's pixels.
+inline constexpr float editor_pixels_per_unit = 2;
 
 // A stored length or place as the world takes it: one that lies absurdly far out is drawn in.
 float level_units(double stored);
