@@ -236,7 +236,9 @@ TEST_F(project_files, a_process_killed_while_saving_leaves_each_file_old_or_new)
     for (int round = 0; round < 25; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int version = 0; saver == 0; version ^= 1) (void)save_version(version);
+        if (saver == 0) {
+            for (int version = 0;; version ^= 1) (void)save_version(version);
+        }
         usleep(random.between(0, 60'000));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
