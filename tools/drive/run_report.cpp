@@ -35,6 +35,7 @@ std::vector<actor_report> actors_of(const world& world) {
     for (const explosion& each : world.explosions) by_serial[each.serial] = {"fps_explosion", each.position};
 
     std::vector<actor_report> ordered;
+    ordered.reserve(by_serial.size());
     for (auto& [serial, each] : by_serial) ordered.push_back(std::move(each));
     return ordered;
 }
