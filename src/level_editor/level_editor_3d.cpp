@@ -141,7 +141,7 @@ private:
             stage()
                 .add<panel_button>(each.name, each.area,
                                    face({.caption = each.caption, .symbol = each.symbol, .text_size = 16}),
-                                   [this, &each] { (eye_.*each.motion)(each.amount); })
+                                   [this, &each] { std::invoke(each.motion, eye_, each.amount); })
                 .acting_while_held();
         }
     }
