@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/graphics/gl_objects.h"
+#include "platform/graphics/overdraw.h"
 
 namespace brackwind {
 namespace {
@@ -162,7 +163,8 @@ struct renderer::state {
         batch.clear();
     }
 
-    void draw_solid(GLuint buffer, std::size_t quads, const texture& picture, const solid_pass& pass) {
+    void draw_solid(GLuint buffer, std::span<const mesh_vertex> vertices, const texture& picture,
+                    const solid_pass& pass) {
         auto& program = solid_programs[pass.alpha_test];
         if (!program) program.emplace(solid_vertex_shader, solid_fragment_shader(pass.alpha_test));
         program->use();
@@ -179,7 +181,7 @@ struct renderer::state {
         set_attribute(0, 3, GL_FLOAT, sizeof(mesh_vertex), offsetof(mesh_vertex, position));
         set_attribute(1, 2, GL_FLOAT, sizeof(mesh_vertex), offsetof(mesh_vertex, u));
         glDisableVertexAttribArray(2);
-        draw_bound_quads(quads);
+        draw_bound_quads(affordable_quads(vertices, pass.eye));
     }
 
     // A full atlas starts over, once all that was gathered from it has been drawn.
@@ -303,14 +305,14 @@ void renderer::draw_mesh(const mesh& shape, const texture& picture, const solid_
     const GLuint buffer = state_->meshes.find(shape.shared_quads(), [&](GLuint name) {
         fill_buffer(GL_ARRAY_BUFFER, name, shape.vertices(), GL_STATIC_DRAW);
     });
-    state_->draw_solid(buffer, shape.vertices().size() / 4, picture, pass);
+    state_->draw_solid(buffer, shape.vertices(), picture, pass);
 }
 
 void renderer::draw_quads(const quad_list& quads, const texture& picture, const solid_pass& pass) {
     if (quads.vertices().empty() || !picture) return;
     state_->flush();
     fill_buffer(GL_ARRAY_BUFFER, state_->stream, quads.vertices(), GL_STREAM_DRAW);
-    state_->draw_solid(state_->stream, quads.size(), picture, pass);
+    state_->draw_solid(state_->stream, quads.vertices(), picture, pass);
 }
 
 }  // namespace brackwind

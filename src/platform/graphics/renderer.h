@@ -30,6 +30,7 @@ struct stamp {
 
 struct solid_pass {
     std::array<float, 16> transform{};
+    point3 eye;  // in the mesh's own space
     bool alpha_test = true;
     bool depth_test = true;
     float opacity = 1;

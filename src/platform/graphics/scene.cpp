@@ -22,15 +22,20 @@ std::array<float, 16> as_array(const glm::mat4& matrix) {
     return values;
 }
 
-solid_pass make_pass(const std::array<float, 16>& projection, const mesh_options& options) {
-    const glm::mat4 moved = glm::translate(glm::make_mat4(projection.data()), as_vector(options.offset));
-    return {as_array(glm::rotate(moved, glm::radians(-options.turn), up)), options.alpha_test,
-            options.depth_test, options.opacity};
+solid_pass make_pass(const std::array<float, 16>& projection, point3 eye, const mesh_options& options) {
+    const glm::mat4 placing =
+        glm::rotate(glm::translate(glm::mat4(1), as_vector(options.offset)), glm::radians(-options.turn), up);
+    const glm::vec4 own_eye = glm::inverse(placing) * glm::vec4(as_vector(eye), 1);
+    return {as_array(glm::make_mat4(projection.data()) * placing),
+            {own_eye.x, own_eye.y, own_eye.z},
+            options.alpha_test,
+            options.depth_test,
+            options.opacity};
 }
 
 }  // namespace
 
-scene::scene(painter& paint, rect port, const camera& view) : target_(paint.target_) {
+scene::scene(painter& paint, rect port, const camera& view) : target_(paint.target_), eye_(view.eye) {
     const rect box = paint.snapped(port);
     target_.begin_scene(
         {static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w), static_cast<int>(box.h)});
@@ -41,11 +46,11 @@ scene::scene(painter& paint, rect port, const camera& view) : target_(paint.targ
 }
 
 void scene::draw(const mesh& shape, const texture& picture, const mesh_options& options) {
-    target_.draw_mesh(shape, picture, make_pass(projection_, options));
+    target_.draw_mesh(shape, picture, make_pass(projection_, eye_, options));
 }
 
 void scene::draw(const quad_list& quads, const texture& picture, const mesh_options& options) {
-    target_.draw_quads(quads, picture, make_pass(projection_, options));
+    target_.draw_quads(quads, picture, make_pass(projection_, eye_, options));
 }
 
 }  // namespace brackwind

@@ -36,6 +36,7 @@ public:
 
 private:
     renderer& target_;
+    point3 eye_;
     std::array<float, 16> projection_{};
 };
 

@@ -76,6 +76,34 @@ TEST_F(drawing, a_quad_is_not_mirrored_and_its_clear_texels_hide_nothing) {
     EXPECT_EQ(std::ranges::count(shot.pixels(), white), 0);
 }
 
+TEST_F(drawing, a_heap_before_the_eye_is_cut_short_but_a_wide_level_is_drawn_whole) {
+    image sheet(sheet_size, sheet_size, green);
+    sheet.fill(tile_area(1), red);
+    const auto add_wall = [](quad_list& quads, float x, float y, int tile) {
+        quads.add({x, y - 16, -16}, {x, y + 16, -16}, {x, y - 16, 16}, {x, y + 16, 16},
+                  tile_texture_area(tile));
+    };
+    // The last wall is the nearest, so it shows only if everything was drawn.
+    const auto seen_ahead = [&](quad_list quads) {
+        add_wall(quads, 8, 0, 1);
+        const auto picture = [&](painter& paint) {
+            scene(paint, design_space, {.target = {1, 0, 0}}).draw(quads, texture(sheet));
+        };
+        return draw(picture, 96, 64).at(48, 32);
+    };
+
+    quad_list heap;
+    quad_list wide;
+    for (int x = -100; x < 100; ++x) {
+        for (int y = -100; y < 100; ++y) {
+            add_wall(heap, 16, 0, 0);
+            add_wall(wide, x * 32.0f + 16, y * 32.0f, 0);
+        }
+    }
+    EXPECT_EQ(seen_ahead(heap), green);
+    EXPECT_EQ(seen_ahead(wide), red);
+}
+
 TEST_F(drawing, text_is_centred_on_its_capitals_at_any_resolution) {
     for (const int scale : {1, 2}) {
         const image shot = draw(
