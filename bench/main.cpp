@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
+#include <span>
 
 #include "driven_process.h"
 #include "reference_project.h"
@@ -64,24 +64,24 @@ void print_memory(const path& folder) {
     empty.run({"wait 1"});
 
     driven_process app({"brackwind-drive", "--draw", "--seed", "1", "--dir", folder});
-    const auto play_and_restart = [&](int restarts, std::string_view run_length) {
-        for (int restart = 0; restart < restarts; ++restart) {
-            app.run({"tap 5 5", "tap btn_game_editor", "tap btn_open_project", "tap project_manager_button",
-                     "tap btn_level_manager", "tap level_manager_button",
-                     "tap btn_level_properties_edit_level"});
-            for (int run = 0; run < 10; ++run)
-                app.run({"tap btn_led_test", std::exchange(run_length, "wait 1"), "back"});
-            app.run({"back", "back", "back", "tap btn_restart_menu", "tap btn_restart_app"});
-        }
+    const auto play_and_restart = [&](std::string_view first_run) {
+        app.run({"tap 5 5", "tap btn_game_editor", "tap btn_open_project", "tap project_manager_button",
+                 "tap btn_level_manager", "tap level_manager_button", "tap btn_level_properties_edit_level"});
+        for (int run = 0; run < 10; ++run)
+            app.run({"tap btn_led_test", run == 0 ? first_run : "wait 1", "back"});
+        app.run({"back", "back", "back", "tap btn_restart_menu", "tap btn_restart_app"});
+        return app.resident_mebibytes();
     };
-    play_and_restart(1, "wait 300");
+    std::vector<double> readings{play_and_restart("wait 300")};
     print_row("peak memory in the reference level, above an empty window",
               app.peak_mebibytes() - empty.peak_mebibytes(), 64, "MiB");
-    play_and_restart(2, "wait 1");
-    const double early = app.resident_mebibytes();
-    play_and_restart(17, "wait 1");
-    print_row("memory after 200 runs and 20 restarts, above that after 30 and 3",
-              app.resident_mebibytes() - early, 0, "MiB");
+
+    // One reading swings by a few MiB with what the allocator happens to keep, so the highest of five are
+    // compared.
+    while (readings.size() < 20) readings.push_back(play_and_restart("wait 1"));
+    const std::span all(readings);
+    print_row("growth over 200 runs and 20 restarts",
+              std::ranges::max(all.last(5)) - std::ranges::max(all.first(5)), 0, "MiB");
 }
 
 }  // namespace
