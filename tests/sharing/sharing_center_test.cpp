@@ -1,4 +1,7 @@
 // The sharing centre and the screens behind it, against a server that says what each test wants.
+#include <chrono>
+#include <thread>
+
 #include "core/storage/project_pack.h"
 #include "core/storage/wire/list_answers.h"
 #include "core/storage/wire/request_fields.h"
@@ -173,6 +176,10 @@ TEST_F(sharing_center_on_phone, an_unanswered_upload_times_out) {
     server.hold(endpoint::pack_upload);
     app.start_publishing();
     while (app.find<publish_game_log>()->log.back() != "UPLOADING GAME DATA...") {
+        // Frames run far faster than requests, and would use up the clean-up's time-out before it is
+        // answered.
+        if (app.app().current_stage().device().http.busy())
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
         app.wait(1);
         ASSERT_EQ(app.screen(), "room_publish_current_game");
     }
