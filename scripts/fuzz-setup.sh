@@ -8,7 +8,9 @@ cmake --build --preset fuzz --target "$1"
 # Every input is written and read as files, so they are kept in memory.
 TMPDIR=$(mktemp -d -p /dev/shm)
 export TMPDIR
-export ASAN_OPTIONS=handle_abort=1:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1
+# intercept_tls_get_addr=0 keeps the leak checker's tracer from dying on dynamic thread-local storage
+# that the sanitizer runtime mistakes for an old glibc's; scripts/test says more.
+export ASAN_OPTIONS=handle_abort=1:quarantine_size_mb=64:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1
 # The pictures are tiny, and the software renderer's threads would only wait for each other.
 export LP_NUM_THREADS=0
 
