@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
         if (*count > 2 && (*arguments)[1] == std::string("--").append(each.name)) target = each.make();
     }
     if (!target) {
-        std::fputs("usage: brackwind-fuzz --pack|--model|--answers|--requests CORPUS|FILE [options]\n",
+        std::fputs("usage: brackwind-fuzz --pack|--model|--answers|--requests|--pictures CORPUS|FILE [options]\n",
                    stderr);
         std::exit(2);
     }
