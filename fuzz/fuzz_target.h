@@ -40,11 +40,8 @@ struct named_fuzz_target {
 };
 
 inline constexpr named_fuzz_target fuzz_targets[] = {
-    {"pack", make_pack_target},
-    {"model", make_model_target},
-    {"answers", make_answers_target},
-    {"requests", make_requests_target},
-    {"pictures", make_pictures_target},
+    {"pack", make_pack_target},         {"model", make_model_target},       {"answers", make_answers_target},
+    {"requests", make_requests_target}, {"pictures", make_pictures_target},
 };
 
 inline void insist(bool holds, std::string_view promise) {

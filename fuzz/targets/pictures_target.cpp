@@ -1,5 +1,5 @@
-// A picture from a stranger, as a game's texture, an icon or a picked photo: it is decoded, or refused, in time
-// that follows its bytes.
+// A picture from a stranger, as a game's texture, an icon or a picked photo: it is decoded, or refused, in
+// time that follows its bytes.
 #include "core/storage/project_files.h"
 #include "fuzz/chance.h"
 #include "fuzz/fuzz_target.h"
@@ -30,8 +30,10 @@ public:
         image pattern(16, 8);
         for (int y = 0; y < pattern.height(); ++y)
             for (int x = 0; x < pattern.width(); ++x)
-                pattern.plot_color(x, y, {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 32),
-                                          static_cast<std::uint8_t>((x ^ y) * 8), static_cast<std::uint8_t>(x * 16)});
+                pattern.plot_color(
+                    x, y,
+                    {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 32),
+                     static_cast<std::uint8_t>((x ^ y) * 8), static_cast<std::uint8_t>(x * 16)});
         return {encode_png(pattern).value(), encode_png(image(1, 1, white)).value()};
     }
 
@@ -39,8 +41,10 @@ public:
         const auto decoded = decode_image(bytes, most_icon_pixels);
         if (!decoded) return false;
         insist(decoded->width() > 0 && decoded->height() > 0, "a picture has pixels");
-        insist(std::int64_t{decoded->width()} * decoded->height() <= most_icon_pixels, "a picture keeps its limit");
-        insist(decode_image(encode_png(*decoded).value()) == decoded, "a decoded picture is written as it is");
+        insist(std::int64_t{decoded->width()} * decoded->height() <= most_icon_pixels,
+               "a picture keeps its limit");
+        insist(decode_image(encode_png(*decoded).value()) == decoded,
+               "a decoded picture is written as it is");
         return true;
     }
 
@@ -51,7 +55,9 @@ public:
         if (chunks.empty() || one_in(2, random)) return blindly(std::move(bytes));
         std::string& chosen = any_of(chunks, random);
         switch (random.between(0, 2)) {
-        case 0: chunks.insert(chunks.begin() + random.between(0, static_cast<int>(chunks.size())), chosen); break;
+        case 0:
+            chunks.insert(chunks.begin() + random.between(0, static_cast<int>(chunks.size())), chosen);
+            break;
         case 1: chunks.erase(chunks.begin() + (&chosen - chunks.data())); break;
         default:
             using namespace std::string_view_literals;

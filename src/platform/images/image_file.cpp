@@ -76,7 +76,9 @@ public:
         opened->type = SDL_RWOPS_UNKNOWN;
         opened->hidden.unknown.data1 = this;
         opened->size = [](SDL_RWops* self) { return static_cast<Sint64>(source(self).bytes_.size()); };
-        opened->seek = [](SDL_RWops* self, Sint64 offset, int whence) { return source(self).seek(offset, whence); };
+        opened->seek = [](SDL_RWops* self, Sint64 offset, int whence) {
+            return source(self).seek(offset, whence);
+        };
         opened->read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) {
             return source(self).read(static_cast<char*>(into), size, count);
         };
@@ -89,7 +91,9 @@ public:
     }
 
 private:
-    static png_source& source(SDL_RWops* stream) { return *static_cast<png_source*>(stream->hidden.unknown.data1); }
+    static png_source& source(SDL_RWops* stream) {
+        return *static_cast<png_source*>(stream->hidden.unknown.data1);
+    }
 
     Sint64 seek(Sint64 offset, int whence) {
         const Sint64 base = whence == RW_SEEK_SET   ? 0
@@ -145,9 +149,10 @@ std::optional<image> decode_image(std::string_view bytes, std::int64_t pixel_lim
 
     // The JPEG decoder ends a file that breaks off by itself.
     png_source source(bare_png ? std::string_view(*bare_png) : std::string_view());
-    const owned_stream stream = png_pixels ? source.stream()
-                                           : owned_stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
-                                                          SDL_RWclose);
+    const owned_stream stream =
+        png_pixels
+            ? source.stream()
+            : owned_stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!stream) return std::nullopt;
     owned_surface decoded((png_pixels ? IMG_LoadPNG_RW : IMG_LoadJPG_RW)(stream.get()), SDL_FreeSurface);
     if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
