@@ -43,6 +43,9 @@ struct gate_limits {
     // The whole head must have come by then, whatever pace its bytes keep.
     std::chrono::milliseconds head_time{4000};
     pace body_pace;
+    // Beyond this much, the rest of a body is read by its worker, at the same pace, so that bodies held in
+    // memory stay bounded however many connections are arriving.
+    std::size_t largest_gathered_body = std::size_t{256} << 10;
     std::size_t connections_per_address = 64;
     std::size_t connections = 768;
 };
