@@ -6,6 +6,7 @@
 #include "platform/images/image_file.h"
 #include "sharing/scripted_server.h"
 #include "sharing/sharing_app.h"
+#include "support/hostile_picture.h"
 
 namespace brackwind {
 namespace {
@@ -135,6 +136,19 @@ TEST_F(game_browser, shows_the_icons_of_a_new_page_after_one_that_failed) {
     app.tap_and_settle(next_button);
     EXPECT_EQ(app.shot().at(300, 300), green);
     EXPECT_THAT(list_files(app.app_path().games()), ElementsAre("i10.png"));
+}
+
+TEST_F(game_browser, an_icon_that_claims_more_than_it_holds_is_shown_as_none) {
+    open();
+    const color green = color::rgb(0, 255, 0);
+    server.answer(endpoint::game_file, png_claiming_more_than_it_holds(), "i9.png");
+    server.answer(endpoint::game_file, encode_png(image(32, 32, green)), "i10.png");
+    list({game_with("9", ""), game_with("10", "")});
+    app.tap_and_settle(next_button);
+    EXPECT_EQ(app.shot().at(300, 300), green);
+    app.back();
+    open();
+    EXPECT_EQ(app.screen(), "room_download_games");
 }
 
 TEST_F(game_browser, a_bad_icon_does_not_replace_that_of_an_installed_game) {

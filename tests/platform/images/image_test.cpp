@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/images/image_file.h"
+#include "support/hostile_picture.h"
 
 namespace brackwind {
 namespace {
@@ -58,6 +59,20 @@ TEST(image_file, a_png_is_decoded_without_its_texts) {
     // The decoder would give up at the second of these, were it shown them.
     const std::string texts = "\0\0\0\3zTXta\0\0crc!\0\0\0\0TEXTcrc!"s;
     EXPECT_EQ(decode_image(encode_png(picture)->insert(after_header, texts)), picture);
+}
+
+TEST(image_file, a_png_is_decoded_only_when_every_chunk_fits_in_the_file) {
+    const std::string png = *encode_png(image(2, 2, white));
+    constexpr std::size_t end_chunk = 12;
+    constexpr std::size_t first_data_length = 33;
+    std::string data_past_the_end = png;
+    data_past_the_end.replace(first_data_length, 4, "\x7f\xff\xff\xff");
+    const std::string refused[] = {png_claiming_more_than_it_holds(), data_past_the_end,
+                                   png.substr(0, png.size() - end_chunk), png.substr(0, png.size() - 1)};
+    for (const std::string& bytes : refused) EXPECT_FALSE(decode_image(bytes)) << bytes.size();
+
+    // What follows the end chunk is none of the picture's business.
+    EXPECT_EQ(decode_image(png + "trailing bytes"), image(2, 2, white));
 }
 
 }  // namespace
