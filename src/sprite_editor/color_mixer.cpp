@@ -74,14 +74,8 @@ void color_mixer::set_hsv(int hue, int saturation, int value) {
 }
 
 void color_mixer::step(color_component component, int direction) {
-    const int present = get(component);
-    for (int number = present + direction; number >= 0 && number <= full_component; number += direction) {
-        color_mixer tried = *this;
-        tried.set(component, number);
-        if ((tried.get(component) - present) * direction <= 0) continue;
-        *this = tried;
-        return;
-    }
+    const int stepped = get(component) + direction;
+    if (stepped >= 0 && stepped <= full_component) set(component, stepped);
 }
 
 }  // namespace brackwind

@@ -21,8 +21,8 @@ public:
 
     void set(color_component component, int number);
     void set_hue_and_saturation(int hue, int saturation);
-    // To the nearest colour whose component is higher (1) or lower (-1), if there is one. A dark or pale
-    // colour has fewer hues and saturations than there are numbers, so that may be more than one number away.
+    // The component one higher (1) or lower (-1), within 0 and the full component. A dark or pale colour
+    // has fewer hues and saturations than there are numbers, so a step may leave the colour as it was.
     void step(color_component component, int direction);
 
 private:

@@ -318,6 +318,16 @@ TEST_F(sprite_editing, the_colour_editor_mixes_by_field_steps_and_typed_numbers)
     EXPECT_EQ(canvas(), painted({{0, 0, 0, 0}}));
 }
 
+TEST_F(sprite_editing, a_colour_step_that_changes_no_colour_is_still_one_step) {
+    open_tile();
+    open_picker();
+    app.tap("sed_color_palette_edit");
+    app.tap("sed_color_editor_value");
+    app.answer("3");
+    tap_all({"sed_color_editor_saturation_plus", "sed_color_editor_hue_minus", "sed_color_editor_ok"});
+    EXPECT_EQ(state().sprite_editor_color, color::rgb(3, 3, 3));
+}
+
 TEST_F(sprite_editing, an_export_loads_back_and_an_unreadable_image_leaves_the_canvas) {
     open_tile("general", 3);
     app.tap("sed_draw_erase");
