@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/images/cmyk_jpeg.h"
+
 namespace brackwind {
 namespace {
 
@@ -80,6 +82,8 @@ std::optional<image> decode_image(std::string_view bytes, std::int64_t pixel_lim
         return std::nullopt;
 
     if (!png_pixels && jpeg_has_too_many_scans(bytes)) return std::nullopt;
+    // The general decoder would hand out the four inks as if they were colour and alpha.
+    if (!png_pixels && is_cmyk_jpeg(bytes)) return decode_cmyk_jpeg(bytes);
     const std::string bare_png = png_pixels ? png_without_notes(bytes) : "";
     if (png_pixels) bytes = bare_png;
 
