@@ -89,6 +89,24 @@ TEST_F(image_picker, an_image_is_squeezed_to_the_screen_and_an_unreadable_one_ch
     EXPECT_EQ(props.text("screen_win_image_file"), "");
 }
 
+TEST_F(image_picker, the_control_names_the_picked_file_beside_its_preview) {
+    const auto name_pixels = [&] {
+        app.wait(3);
+        const rect row = app.scroll_to("control_image", 1);
+        const image shot = app.shot();
+        int lit = 0;
+        for (int y = static_cast<int>(row.y); y < static_cast<int>(row.bottom()); ++y) {
+            for (int x = 240; x < 483; ++x) lit += shot.at(x, y).r > 120;
+        }
+        return lit;
+    };
+    EXPECT_EQ(name_pixels(), 0);
+    put_image(folder / "A/a.png", image(4, 4, red));
+    open("/sdcard/A");
+    app.tap("image_import_image");
+    EXPECT_GT(name_pixels(), 100);
+}
+
 TEST_F(image_picker, a_picture_that_cannot_be_saved_is_reported_and_not_named_in_the_record) {
     put_image(folder / "A/a.png", image(4, 4, red));
     block_file(screen_image);
