@@ -218,6 +218,28 @@ TEST_F(level_editor_test, the_guide_warns_of_what_a_run_would_not_show_where_it_
     }
 }
 
+TEST_F(level_editor_test, the_object_box_shows_nothing_without_a_type_and_centres_the_preview_of_one) {
+    app.wait(6);
+    const rect box = app.bounds_of("led_current_object");
+    const auto column = [&] {
+        const image shot = app.shot();
+        std::vector<color> pixels;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y)
+            pixels.push_back(shot.at(static_cast<int>(box.centre().x), y));
+        return std::pair(pixels, shot.at(static_cast<int>(box.x) - 4, static_cast<int>(box.centre().y)));
+    };
+    const auto [empty, panel] = column();
+    EXPECT_THAT(empty, testing::Each(panel));
+
+    app.choose(class_fps_player);
+    // The player's preview is a round green badge.
+    const auto [shown, _] = column();
+    const auto green = [](color c) { return c.g > c.r + 60 && c.g > c.b + 20; };
+    const auto top = std::ranges::find_if(shown, green) - shown.begin();
+    const auto bottom = shown.rend() - std::ranges::find_if(shown.rbegin(), shown.rend(), green);
+    EXPECT_NEAR((top + bottom) / 2.0, 64, 1.5);
+}
+
 TEST_F(level_editor_test, footprints_follow_the_types_properties) {
     const auto half_size = [&](const object_record& object) {
         const auto outline = footprint_of(object, app.store());
