@@ -240,6 +240,21 @@ TEST_F(level_editor_test, the_object_box_shows_nothing_without_a_type_and_centre
     EXPECT_NEAR((top + bottom) / 2.0, 64, 1.5);
 }
 
+TEST_F(level_editor_test, the_pickers_come_back_within_their_lists_though_they_have_shrunk) {
+    app.state().scroll_memory.led_object_select_last_scroll = -5000;
+    app.state().scroll_memory.texture_selector_last_scroll = -50000;
+    app.tap("led_current_object");
+    EXPECT_EQ(app.screen(), "room_led_object_select");
+    EXPECT_GE(app.bounds_of("led_object_select_button").y, 64);
+    app.back();
+    app.tap("led_current_texture");
+    EXPECT_EQ(app.screen(), "room_led_texture_select");
+    const auto tiles = app.objects("texture_selector_button");
+    ASSERT_FALSE(tiles.empty());
+    EXPECT_GE(tiles.back()->bounds.y, 64);
+    EXPECT_LE(tiles.back()->bounds.bottom(), 640);
+}
+
 TEST_F(level_editor_test, footprints_follow_the_types_properties) {
     const auto half_size = [&](const object_record& object) {
         const auto outline = footprint_of(object, app.store());
