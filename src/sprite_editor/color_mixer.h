@@ -14,9 +14,9 @@ color color_from_hsv(int hue, int saturation, int value);
 
 class color_mixer {
 public:
-    explicit color_mixer(color start) : working_(start) {}
+    explicit color_mixer(color start) : color_editor_working_color_(start) {}
 
-    color working_color() const { return working_; }
+    color color_editor_working_color() const { return color_editor_working_color_; }
     int get(color_component component) const;
 
     void set(color_component component, int number);
@@ -28,7 +28,7 @@ public:
 private:
     void set_hsv(int hue, int saturation, int value);
 
-    color working_;
+    color color_editor_working_color_;
     // Red lies at both ends of the hues. Whether it was reached from the upper one.
     bool upper_hues_ = false;
 };

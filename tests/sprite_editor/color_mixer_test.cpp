@@ -26,14 +26,15 @@ TEST(color_mixer, steps_by_one_even_where_the_colour_stays_and_stops_at_the_ends
                 stepped.step(component, direction);
                 if (before + direction >= 0 && before + direction <= full_component)
                     set.set(component, before + direction);
-                EXPECT_EQ(stepped.working_color(), set.working_color()) << start.value() << " " << before;
+                EXPECT_EQ(stepped.color_editor_working_color(), set.color_editor_working_color())
+                    << start.value() << " " << before;
             }
         }
     }
     // So dark a grey has no saturation of 1: the step is taken, and the colour stays.
     color_mixer dark(color::rgb(3, 3, 3));
     dark.step(saturation, 1);
-    EXPECT_EQ(dark.working_color(), color::rgb(3, 3, 3));
+    EXPECT_EQ(dark.color_editor_working_color(), color::rgb(3, 3, 3));
     color_mixer top(color::rgb(255, 0, 0));
     top.set(hue, full_component);
     top.step(hue, 1);
@@ -46,7 +47,7 @@ TEST(color_mixer, a_grey_has_no_hue_to_step) {
     color_mixer mixer(color::rgb(90, 90, 90));
     mixer.step(hue, 1);
     EXPECT_EQ(mixer.get(hue), 0);
-    EXPECT_EQ(mixer.working_color(), color::rgb(90, 90, 90));
+    EXPECT_EQ(mixer.color_editor_working_color(), color::rgb(90, 90, 90));
 }
 
 }  // namespace
