@@ -89,14 +89,15 @@ TEST_F(game_browser, says_why_there_are_no_games) {
     }
 }
 
-TEST_F(game_browser, pages_stay_aligned_at_both_ends) {
+TEST_F(game_browser, next_past_the_end_keeps_the_rows_and_stands_at_the_last_game) {
     open();
     for (const char* name : {previous_button, next_button, next_button, next_button})
         app.tap_and_settle(name);
     EXPECT_EQ(app.toast(), "End of list.");
     EXPECT_EQ(app.count("download_game_button"), 2);
+    EXPECT_EQ(app.state().server_browsing_state.PUBLIC_GAMES_OFFSET, 44);
     app.tap_and_settle(previous_button);
-    EXPECT_THAT(asked('t'), ElementsAre("0", "0", "20", "40", "20"));
+    EXPECT_THAT(asked('t'), ElementsAre("0", "0", "20", "40", "24"));
 }
 
 TEST_F(game_browser, a_second_tap_skips_no_page_and_an_empty_page_does_not_stop_the_pager) {
@@ -112,9 +113,10 @@ TEST_F(game_browser, a_second_tap_skips_no_page_and_an_empty_page_does_not_stop_
     EXPECT_THAT(asked('t'), ElementsAre("0", "20", "0"));
 }
 
-TEST_F(game_browser, a_new_search_or_filter_starts_at_the_first_page) {
+TEST_F(game_browser, a_search_keeps_the_page_and_a_filter_starts_at_the_first) {
     const std::string longest(30, 'q');
     open();
+    EXPECT_EQ(app.bounds_of("btn_download_games_search").centre(), (point{603, 585}));
     app.tap_and_settle(next_button);
     search_for("");
     search_for(longest + 'q');
@@ -123,7 +125,7 @@ TEST_F(game_browser, a_new_search_or_filter_starts_at_the_first_page) {
     app.tap_and_settle(next_button);
     app.tap({226, 195});
     app.settle();
-    EXPECT_THAT(asked('t'), ElementsAre("0", "20", "20", "0", "20", "0"));
+    EXPECT_THAT(asked('t'), ElementsAre("0", "20", "20", "20", "40", "0"));
     EXPECT_THAT(asked('q'), ElementsAre("", "", "", longest, longest, longest));
     EXPECT_THAT(asked('s'), ElementsAre("0", "0", "0", "0", "0", "1"));
 }

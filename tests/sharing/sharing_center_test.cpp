@@ -150,6 +150,24 @@ TEST_F(sharing_center, an_unanswered_clean_up_times_out_after_ten_seconds) {
     expect_back_in_centre("Cannot connect to the Game Server, please enable WIFI and try again.");
 }
 
+TEST_F(sharing_center, an_ok_in_the_last_frames_of_the_clean_up_still_times_out) {
+    register_device();
+    server.hold();
+    app.start_publishing();
+    while (app.find<publish_game_log>()->log.size() < 2) app.wait(1);
+    app.wait(585);
+    server.release();
+    int frames = 585;
+    for (; app.app().current_stage().device().http.busy() && frames < 599; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        app.wait(1);
+    }
+    ASSERT_LT(frames, 599) << "the ok came too late to show anything";
+    app.wait(600 - frames);
+    expect_back_in_centre("Cannot connect to the Game Server, please enable WIFI and try again.");
+    EXPECT_THAT(server.received(endpoint::game_details), IsEmpty());
+}
+
 TEST_F(sharing_center, the_ok_of_the_clean_up_stops_its_time_out) {
     register_device();
     server.answer(endpoint::game_details, "0");

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/images/cmyk_jpeg.h"
+
 namespace brackwind {
 namespace {
 
@@ -144,6 +146,8 @@ std::optional<image> decode_image(std::string_view bytes, std::int64_t pixel_lim
         return std::nullopt;
 
     if (!png_pixels && jpeg_has_too_many_scans(bytes)) return std::nullopt;
+    // The general decoder would hand out the four inks as if they were colour and alpha.
+    if (!png_pixels && is_cmyk_jpeg(bytes)) return decode_cmyk_jpeg(bytes);
     const auto bare_png = png_pixels ? png_picture_chunks(bytes) : std::nullopt;
     if (png_pixels && !bare_png) return std::nullopt;
 
