@@ -38,6 +38,13 @@ bool is_there(const path& file) {
     return file_exists(file) || folder_exists(file);
 }
 
+// A file that no list names. One that is there but cannot be read is noted.
+std::optional<std::string> read_alone(project_store& store, std::string_view name) {
+    auto text = read_file(store.folder / name);
+    if (!text && is_there(store.folder / name)) store.unread.could_not_read(std::string(name));
+    return text;
+}
+
 // Calls `read` with the id and the bytes of each file that the list names, and notes in `unread` each entry
 // whose file is not there or could not be made into a record. Gives the list's text, when it could be read.
 template <class function>
@@ -177,7 +184,7 @@ void put_in_place(const project_store& store, class_level& level, int place) {
 
 void open_project_details(project_store& store, const class_project& known) {
     class_project& project = store.project.emplace(known);
-    if (auto lines = line_reader::open(store.folder / project_file::details); !lines.at_end()) {
+    if (line_reader lines(read_alone(store, project_file::details).value_or("")); !lines.at_end()) {
         project.title = lines.line();
         lines.line();  // The folder's name, which in a copied folder is still that of its source.
         project.genre = lines.line();
@@ -186,7 +193,7 @@ void open_project_details(project_store& store, const class_project& known) {
 }
 
 void open_palette(project_store& store) {
-    const auto text = read_file(store.folder / project_file::palette);
+    const auto text = read_alone(store, project_file::palette);
     if (!text) return;
     line_reader lines(*text);
     for (color& entry : store.palette.entries) entry = color::from_value(lines.whole());
@@ -194,7 +201,7 @@ void open_palette(project_store& store) {
 
 void open_settings(project_store& store, reading mode) {
     store.settings = std::make_unique<class_settings>(store.game_genre, store.labels);
-    auto lines = line_reader::open(store.folder / project_file::settings);
+    line_reader lines(read_alone(store, project_file::settings).value_or(""));
     read_properties(lines, store.settings->props, mode);
 }
 
@@ -207,7 +214,11 @@ texture marked_sheet(const image& stored) {
 void open_texture(project_store& store, reading mode) {
     const path file = store.folder / project_file::texture;
     if (mode == reading::project) {
-        if (const auto stored = load_image(file)) store.texture_sprite = marked_sheet(*stored);
+        if (const auto stored = load_image(file)) {
+            store.texture_sprite = marked_sheet(*stored);
+        } else if (is_there(file)) {
+            store.unread.could_not_read(std::string(project_file::texture));
+        }
         return;
     }
     auto stored = load_image(file, std::int64_t{largest_sheet_side} * largest_sheet_side);

@@ -133,7 +133,7 @@ TEST_F(project_files, damaged_and_hostile_files_cost_only_their_own_records) {
     EXPECT_THAT(list_files(app.projects()), ElementsAre("p.qxp"));
 }
 
-enum class damage { missing, empty, folder };
+enum class damage { missing, empty, folder, garbled };
 
 // Opening and saving again leave a damaged folder as it was, and the opening names what it could not read.
 TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
@@ -154,12 +154,16 @@ TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
         {"levels.dat", damage::folder, {"levels.dat"}},
         {"s1.sng", damage::empty, {"s1.sng"}},
         {"models.dat", damage::folder, {"models.dat"}},
+        {"o1.obj", damage::garbled, {"o1.obj"}},
+        {"texture.png", damage::garbled, {"texture.png"}},
+        {"settings.dat", damage::folder, {"settings.dat"}},
     };
     for (const auto& [file, done, unread] : cases) {
         std::filesystem::remove_all(app.projects());
         folder_content files = written_by_hand();
         files.erase(file);
         if (done == damage::empty) files[file] = "";
+        if (done == damage::garbled) files[file] = "not what it should be";
         if (done == damage::folder) block_file(folder / file);
 
         const project_store& opened = open(files);
