@@ -82,5 +82,43 @@ TEST(level_manager, stands_a_project_that_lacks_its_system_levels) {
     EXPECT_EQ(app.objects("level_manager_button").size(), 3);
 }
 
+TEST(level_manager, keeps_the_instances_of_a_type_that_could_not_be_read_and_plays_without_them) {
+    const scratch_folder folder;
+    path placed_file;
+    path enemy_file;
+    {
+        editor_app app(folder);
+        app.edit_new_level();
+        app.place(class_fps_player, {{208, 400}});
+        app.place(class_fps_enemy, {{400, 400}, {464, 400}});
+        app.tap("btn_led_test");
+        ASSERT_EQ(app.run()->count("fps_enemy"), 2);
+        const class_level& level = *app.state().editor_selection.current_level;
+        placed_file = app.store().folder / (level.UID + ".lei");
+        enemy_file = app.store().folder / (app.type_of(class_fps_enemy).UID + ".obj");
+    }
+    const std::string placed = file_text(placed_file);
+    ASSERT_EQ(placed.substr(0, 2), "3\n");
+    block_file(enemy_file);
+
+    test_app again(folder);
+    again.open_project();
+    EXPECT_THAT(again.dialog_text(), testing::HasSubstr(enemy_file.filename().string()));
+    again.yes();
+    EXPECT_EQ(again.dialog_text(), "");
+    again.tap("btn_level_manager");
+    again.tap("level_manager_button");
+    again.tap("btn_level_properties_edit_level");
+    again.tap("btn_led_test");
+    ASSERT_EQ(again.screen(), "room_gameplay");
+    EXPECT_EQ(again.run()->count("fps_enemy"), 0);
+    again.back();
+    again.back();
+    again.back();
+    again.back();
+    EXPECT_EQ(again.screen(), "room_create_game_menu");
+    EXPECT_EQ(file_text(placed_file), placed);
+}
+
 }  // namespace
 }  // namespace brackwind

@@ -118,9 +118,13 @@ TEST(play_loader, gives_the_library_back_when_the_pack_is_missing) {
 TEST(play_loader, a_broken_game_restarts_the_app) {
     for (const bool cut_short : {false, true}) {
         scratch_folder folder;
+        // Making a final game refuses a project without its levels, so only the disk lacks one.
         const std::string id = install_own_game(folder, [](project_store& store) {
+            std::vector<std::unique_ptr<class_level>> left_out;
+            std::ranges::move(store.levels.begin() + 3, store.levels.end(), std::back_inserter(left_out));
             store.levels.resize(3);
             ASSERT_TRUE(save_levels(store));
+            std::ranges::move(left_out, std::back_inserter(store.levels));
         });
         sharing_app app(folder);
         app.open_library();

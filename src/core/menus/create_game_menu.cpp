@@ -1,5 +1,6 @@
 // The hub of the open project.
 #include "core/menus/menus.h"
+#include "core/project/level_order.h"
 #include "core/storage/installed_games.h"
 #include "core/storage/project_library.h"
 #include "core/ui/card_button.h"
@@ -78,6 +79,11 @@ void draw_footer(painter& paint) {
 }
 
 void install_project(stage& stage, app_state& app) {
+    // Such a pack would only tell each player that the game is broken.
+    if (!holds_system_levels(app.project_store.levels)) {
+        stage.show_message("The levels of this game could not be read, so no final game was made.");
+        return;
+    }
     if (report(stage, finish_creation(app.project_store)) &&
         report(stage, make_final_game(app.app_identity.app_path, app.project_store))) {
         show_toast(stage, app.app_settings, "Game saved.");

@@ -1,4 +1,6 @@
 // The list of the projects on the device.
+#include <fmt/core.h>
+
 #include "core/menus/menus.h"
 #include "core/storage/project_files.h"
 #include "core/storage/project_library.h"
@@ -10,6 +12,17 @@
 
 namespace brackwind {
 namespace {
+
+// Names a few of the files, so that the message stays short however much is damaged.
+std::string unread_note(const std::vector<std::string>& files) {
+    constexpr std::size_t most_named = 4;
+    std::string names;
+    for (std::size_t place = 0; place < std::min(files.size(), most_named); ++place)
+        names += (place == 0 ? "" : ", ") + files[place];
+    if (files.size() > most_named) names += fmt::format(" and {} more", files.size() - most_named);
+    return "Some files of this project could not be read:#" + names +
+           "#They are kept as they are, and what they hold is left out until they can be read.";
+}
 
 // Shown for the one frame before a project is read, so that the user sees why the app stands still.
 class loading_please_wait : public screen_object {
@@ -23,6 +36,8 @@ public:
             open_project(app.app_identity.app_path, project, app.project_store,
                          app.editor_selection.create_object_type);
             app.system_tables.load_sound_group(stage.device().audio);
+            if (const auto& unread = app.project_store.unread.files; !unread.empty())
+                stage.show_message(unread_note(unread));
             back_to_menu(stage);
         });
     }

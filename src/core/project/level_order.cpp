@@ -15,6 +15,12 @@ void renumber_levels(record_list<class_level>& levels, int first, int end) {
     }
 }
 
+bool holds_system_levels(const record_list<class_level>& levels) {
+    return levels.size() >= system_level_count &&
+           std::all_of(levels.begin(), levels.begin() + system_level_count,
+                       [](const auto& level) { return level->system; });
+}
+
 bool can_move_level(const record_list<class_level>& levels, int position, level_move way) {
     const auto holds_user_level = [&](int place) {
         const auto* const level = find_row(levels, place);

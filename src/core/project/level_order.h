@@ -9,6 +9,9 @@ namespace brackwind {
 // their place.
 void renumber_levels(record_list<class_level>& levels, int first, int end);
 
+// Whether the list begins with the four system levels, without which a game cannot be played.
+bool holds_system_levels(const record_list<class_level>& levels);
+
 enum class level_move { earlier = -1, later = 1 };
 
 // Only user levels change places, and only with each other.

@@ -8,6 +8,7 @@
 #include "core/project/palette.h"
 #include "core/project/records.h"
 #include "core/project/song.h"
+#include "core/project/unread_parts.h"
 #include "platform/files/files.h"
 #include "platform/graphics/texture.h"
 #include "platform/system/uid_maker.h"
@@ -31,6 +32,7 @@ struct project_store {
     record_list<class_model> models;
     texture texture_sprite;  // empty while there is no sheet
     color_palette palette = create_color_palette();
+    unread_parts unread;  // of a project opened for editing
 
     // What the new-project screen has been told.
     std::string create_project_name;

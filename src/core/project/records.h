@@ -59,6 +59,9 @@ struct class_instance {
     int z = 0;  // the layer: 0, 32 or 64
     int collision = 1;
     bool selected = false;  // not stored
+    // While `object` is empty: the stored id of an object type that could not be read. Such an instance is
+    // written back as it was, and is neither drawn nor played.
+    std::string unread_type;
 };
 
 struct class_level : data_object {

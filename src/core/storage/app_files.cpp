@@ -22,7 +22,9 @@ outcome prepare_app_folder(const app_folder& folder, random_generator& random) {
     for (const path& each : {folder.projects(), folder.games(), folder.out(), folder.temp(),
                              folder.textures(), folder.models()}) {
         result &= make_folder(each);
+        result &= remove_unfinished_writes(each);
     }
+    result &= remove_unfinished_writes(folder.root);
     if (!file_exists(folder.rating_id_file())) result &= create_rating_id(folder, random);
     if (!file_exists(folder.device_record())) result &= save_device_record(folder, {});
     if (!file_exists(folder.resources_file()))

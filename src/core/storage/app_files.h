@@ -20,7 +20,8 @@ struct app_settings {
     bool led_leave_full_screen_mode = false;
 };
 
-// Makes the folders and files that are missing. One that exists is never touched.
+// Makes the folders and files that are missing. One that exists is never touched, but what writes that the
+// end of the app cut short left in these folders is removed.
 outcome prepare_app_folder(const app_folder& folder, random_generator& random);
 
 std::string read_rating_id(const app_folder& folder);

@@ -79,6 +79,8 @@ outcome finish_creation(project_store& store) {
 void open_project(const app_folder& app, const project_descriptor& descriptor, project_store& store,
                   std::optional<object_class>& create_object_type) {
     store.folder = app.projects() / descriptor.filename;
+    // What an earlier run left half-written goes. Opening reports nothing.
+    (void)remove_unfinished_writes(store.folder);
     open_project_details(store,
                          {store.ids.NewUID(), descriptor.genre, descriptor.filename, descriptor.title});
     open_palette(store);

@@ -5,6 +5,7 @@
 
 #include "art/sheets/stock_sheets.h"
 #include "core/storage/project_files.h"
+#include "core/storage/project_savers.h"
 #include "core/storage/reading_limits.h"
 #include "core/storage/wire/byte_stream.h"
 #include "platform/base/text.h"
@@ -28,20 +29,45 @@ bool spend(std::size_t& left) {
     return true;
 }
 
-// Calls `read` with the id and the bytes of each file that the list names and that is there.
+// What a reader makes of one listed file: nothing when it made its record, else the file that could not be
+// read.
+using unreadable = std::optional<plain_file_name>;
+
+// Whether a file that could not be read is there at all.
+bool is_there(const path& file) {
+    return file_exists(file) || folder_exists(file);
+}
+
+// A file that no list names. One that is there but cannot be read is noted.
+std::optional<std::string> read_alone(project_store& store, std::string_view name) {
+    auto text = read_file(store.folder / name);
+    if (!text && is_there(store.folder / name)) store.unread.could_not_read(std::string(name));
+    return text;
+}
+
+// Calls `read` with the id and the bytes of each file that the list names, and notes in `unread` each entry
+// whose file is not there or could not be made into a record. Gives the list's text, when it could be read.
 template <class function>
-void for_each_listed(project_store& store, reading mode, std::string_view list_file, std::string_view ending,
-                     bool even_empty, function read) {
+std::optional<std::string> for_each_listed(project_store& store, reading mode, std::string_view list_file,
+                                           std::string_view ending, bool even_empty, unread_list& unread,
+                                           function read) {
     // Were a file read as often as the list names it, a small pack could fill all memory.
     std::unordered_set<std::string> seen;
     std::size_t entries_left = limits_of(mode).list_entries;
-    for (auto list = line_reader::open(store.folder / list_file); !list.at_end() && spend(entries_left);) {
+    auto text = read_file(store.folder / list_file);
+    for (line_reader list(text.value_or("")); !list.at_end() && spend(entries_left);) {
         const auto id = uid::from(list.line());
         if (!id || !seen.insert(id->text()).second) continue;
         store.ids.reserve(id->text());
-        auto bytes = read_file(store.folder / (*id + ending));
-        if (bytes && (even_empty || !bytes->empty())) read(*id, std::move(*bytes));
+        const plain_file_name file = *id + ending;
+        auto bytes = read_file(store.folder / file);
+        const unreadable failed =
+            bytes && (even_empty || !bytes->empty()) ? read(*id, std::move(*bytes)) : unreadable(file);
+        unread.listed(id->text(), !failed);
+        if (failed) store.unread.could_not_read(failed->text());
     }
+    if (!text && is_there(store.folder / list_file)) store.unread.could_not_read(std::string(list_file));
+    return text;
 }
 
 // The id in a record's first line. An empty file has none and keeps that of its name.
@@ -109,17 +135,29 @@ std::size_t& room_for(const object_record& type, reading_limits& level) {
                                                                           : level.other_actors;
 }
 
-std::vector<class_instance> read_instances(const path& file, const objects_by_id& objects, reading mode,
-                                           std::size_t& instances_left) {
+// Nothing when the file is there but cannot be read. In a project, the instances of a type that could not be
+// read are kept as they were.
+std::optional<std::vector<class_instance>> read_instances(const path& file, const objects_by_id& objects,
+                                                          reading mode, const unread_parts& unread,
+                                                          std::size_t& instances_left) {
+    const auto text = read_file(file);
+    if (!text && is_there(file) && mode == reading::project) return std::nullopt;
     std::vector<class_instance> instances;
     reading_limits level = limits_of(mode);
-    auto lines = line_reader::open(file);
+    line_reader lines(text.value_or(""));
     for (int left = lines.whole(); left > 0 && !lines.at_end(); --left) {
-        const auto type = objects.find(lines.line());
+        const std::string_view type_id = lines.line();
+        const auto type = objects.find(type_id);
         class_instance placed{
             {}, lines.whole(), read_measure(lines), read_measure(lines), lines.whole(), lines.whole()};
-        if (type == objects.end() || !spend(room_for(*type->second, level)) || !spend(instances_left))
+        if (type == objects.end()) {
+            if (mode == reading::project && unread.keeps_instances_of(type_id)) {
+                placed.unread_type = type_id;
+                instances.push_back(std::move(placed));
+            }
             continue;
+        }
+        if (!spend(room_for(*type->second, level)) || !spend(instances_left)) continue;
         placed.object = type->second;
         // The player is put on the ground only when the level editor shows it.
         if (!placed.object->entry().keeps_layer() && placed.object->kind != object_class::class_fps_player)
@@ -130,11 +168,23 @@ std::vector<class_instance> read_instances(const path& file, const objects_by_id
     return instances;
 }
 
+// A project's levels are numbered by their places in the list, and a user level is named by its number. A
+// level move that was cut short leaves details that disagree with the list, and those are written anew, so
+// that a game made of the folder plays every level.
+void put_in_place(const project_store& store, class_level& level, int place) {
+    const int stored_index = level.index;
+    const std::string stored_name = level.name;
+    level.index = std::max(0, place);
+    if (!level.system && place > 0) level.name = user_level_name(level.index);
+    // Opening reports nothing, and the next save of the levels tries again.
+    if (level.index != stored_index || level.name != stored_name) (void)save_level_details(store, level);
+}
+
 }  // namespace
 
 void open_project_details(project_store& store, const class_project& known) {
     class_project& project = store.project.emplace(known);
-    if (auto lines = line_reader::open(store.folder / project_file::details); !lines.at_end()) {
+    if (line_reader lines(read_alone(store, project_file::details).value_or("")); !lines.at_end()) {
         project.title = lines.line();
         lines.line();  // The folder's name, which in a copied folder is still that of its source.
         project.genre = lines.line();
@@ -143,7 +193,7 @@ void open_project_details(project_store& store, const class_project& known) {
 }
 
 void open_palette(project_store& store) {
-    const auto text = read_file(store.folder / project_file::palette);
+    const auto text = read_alone(store, project_file::palette);
     if (!text) return;
     line_reader lines(*text);
     for (color& entry : store.palette.entries) entry = color::from_value(lines.whole());
@@ -151,7 +201,7 @@ void open_palette(project_store& store) {
 
 void open_settings(project_store& store, reading mode) {
     store.settings = std::make_unique<class_settings>(store.game_genre, store.labels);
-    auto lines = line_reader::open(store.folder / project_file::settings);
+    line_reader lines(read_alone(store, project_file::settings).value_or(""));
     read_properties(lines, store.settings->props, mode);
 }
 
@@ -164,7 +214,11 @@ texture marked_sheet(const image& stored) {
 void open_texture(project_store& store, reading mode) {
     const path file = store.folder / project_file::texture;
     if (mode == reading::project) {
-        if (const auto stored = load_image(file)) store.texture_sprite = marked_sheet(*stored);
+        if (const auto stored = load_image(file)) {
+            store.texture_sprite = marked_sheet(*stored);
+        } else if (is_there(file)) {
+            store.unread.could_not_read(std::string(project_file::texture));
+        }
         return;
     }
     auto stored = load_image(file, std::int64_t{largest_sheet_side} * largest_sheet_side);
@@ -175,36 +229,45 @@ void open_texture(project_store& store, reading mode) {
 void open_models(project_store& store, reading mode) {
     block_reader blocks(store, mode);
     for_each_listed(store, mode, project_file::models, extension::model, mode == reading::game,
-                    [&](const uid& listed, std::string text) {
+                    store.unread.models, [&](const uid& listed, std::string text) -> unreadable {
                         line_reader lines(std::move(text));
                         const auto id = read_stored_id(store, lines, listed);
-                        if (!id) return;
+                        if (!id) return listed + extension::model;
                         class_model& model = append(store.models, std::make_unique<class_model>(*id));
                         model.name = lines.line();
                         read_model_shape(lines, model);
                         blocks.read(lines, model.components);
+                        return std::nullopt;
                     });
 }
 
 void open_objects(project_store& store, reading mode, std::optional<object_class>& create_object_type) {
-    for_each_listed(store, mode, project_file::objects, extension::object, false,
-                    [&](const uid& /*listed*/, std::string text) {
-                        for (line_reader lines(std::move(text)); !lines.at_end();) {
-                            const auto id = uid::from(lines.line());
-                            create_object_type = get_create_object_type(lines.line());
-                            const std::string_view caption = lines.line();
-                            if (!id || !create_object_type) continue;
-                            store.ids.reserve(id->text());
-                            // The template names the type by a fresh id, and only then does the stored id
-                            // replace it; a file without `object_name` keeps that fresh name.
-                            object_record& object = append(
-                                store.objects, std::make_unique<object_record>(
-                                                   *create_object_type, store.ids.NewUID(), store.labels));
-                            object.UID = *id;
-                            object.object_type = caption;
-                            return read_properties(lines, object.props, mode);
-                        }
-                    });
+    const auto list = for_each_listed(
+        store, mode, project_file::objects, extension::object, false, store.unread.objects,
+        [&](const uid& listed, std::string text) -> unreadable {
+            for (line_reader lines(std::move(text)); !lines.at_end();) {
+                const auto id = uid::from(lines.line());
+                create_object_type = get_create_object_type(lines.line());
+                const std::string_view caption = lines.line();
+                if (!id || !create_object_type) continue;
+                store.ids.reserve(id->text());
+                // The template names the type by a fresh id, and only then does the stored id replace it; a
+                // file without `object_name` keeps that fresh name.
+                object_record& object = append(
+                    store.objects,
+                    std::make_unique<object_record>(*create_object_type, store.ids.NewUID(), store.labels));
+                object.UID = *id;
+                object.object_type = caption;
+                read_properties(lines, object.props, mode);
+                return std::nullopt;
+            }
+            return listed + extension::object;
+        });
+    // Every project has a player, so a list that names no type is one that could not be read.
+    if (list.value_or("").empty()) {
+        store.unread.object_list = true;
+        store.unread.could_not_read(std::string(project_file::objects));
+    }
 }
 
 void open_levels(project_store& store, reading mode) {
@@ -212,27 +275,37 @@ void open_levels(project_store& store, reading mode) {
     for (const auto& object : store.objects) objects.emplace(object->UID.text(), *object);
     std::size_t instances_left = limits_of(mode).instances;
 
-    for_each_listed(store, mode, project_file::levels, extension::level, mode == reading::project,
-                    [&](const uid& listed, std::string text) {
-                        line_reader lines(std::move(text));
-                        const auto id = read_stored_id(store, lines, listed);
-                        if (!id) return;
-                        const int place = static_cast<int>(store.levels.size()) + 1 - system_level_count;
-                        class_level& level =
-                            append(store.levels, std::make_unique<class_level>(*id, place, store.labels));
-                        const int stored_index = lines.whole();
-                        level.index = mode == reading::project ? std::max(0, place) : stored_index;
-                        level.name = lines.line();
-                        level.system = lines.number() == 1;
-                        read_properties(lines, level.props, mode);
-                        level.instances = read_instances(store.folder / (listed + extension::instances),
-                                                         objects, mode, instances_left);
-                    });
+    const auto list =
+        for_each_listed(store, mode, project_file::levels, extension::level, mode == reading::project,
+                        store.unread.levels, [&](const uid& listed, std::string text) -> unreadable {
+                            line_reader lines(std::move(text));
+                            const auto id = read_stored_id(store, lines, listed);
+                            if (!id) return listed + extension::level;
+                            const plain_file_name placed_file = listed + extension::instances;
+                            auto instances = read_instances(store.folder / placed_file, objects, mode,
+                                                            store.unread, instances_left);
+                            if (!instances) return placed_file;
+
+                            const int place = static_cast<int>(store.levels.size()) + 1 - system_level_count;
+                            class_level& level =
+                                append(store.levels, std::make_unique<class_level>(*id, place, store.labels));
+                            const int stored_index = lines.whole();
+                            const std::string stored_name(lines.line());
+                            level.system = lines.number() == 1;
+                            read_properties(lines, level.props, mode);
+                            level.instances = std::move(*instances);
+                            level.index = stored_index;
+                            level.name = stored_name;
+                            if (mode == reading::project) put_in_place(store, level, place);
+                            return std::nullopt;
+                        });
+    // Every project has its system levels.
+    if (list.value_or("").empty()) store.unread.could_not_read(std::string(project_file::levels));
 }
 
 void open_songs(project_store& store, reading mode) {
-    for_each_listed(store, mode, project_file::songs, extension::song, false,
-                    [&](const uid& id, const std::string& stored) {
+    for_each_listed(store, mode, project_file::songs, extension::song, false, store.unread.songs,
+                    [&](const uid& id, const std::string& stored) -> unreadable {
                         class_song& song = append(store.songs, std::make_unique<class_song>(id));
                         byte_reader bytes(stored);
                         for (auto& track : song.tracks) {
@@ -242,6 +315,7 @@ void open_songs(project_store& store, reading mode) {
                             sheet = static_cast<std::uint8_t>(bytes.number(1));
                         song.tempo = bytes.number(1);
                         song.name = from_latin1(bytes.take(bytes.number(1)));
+                        return std::nullopt;
                     });
 }
 

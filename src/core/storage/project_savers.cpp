@@ -27,17 +27,26 @@ outcome write_record(const path& folder, const object_record& object) {
     return write_properties(lines, object.props).save(folder / (object.UID + extension::object));
 }
 
-outcome write_record(const path& folder, const class_level& level) {
+outcome write_level_details(const path& folder, const class_level& level) {
     line_writer details;
     details.line(level.UID.text()).number(level.index).line(level.name).number(level.system);
-    outcome result = write_properties(details, level.props).save(folder / (level.UID + extension::level));
+    return write_properties(details, level.props).save(folder / (level.UID + extension::level));
+}
 
+// An instance whose object type could not be read goes back under the id that it was stored with.
+std::string_view stored_type_of(const class_instance& placed) {
+    return placed.object ? placed.object->UID.text() : std::string_view(placed.unread_type);
+}
+
+outcome write_record(const path& folder, const class_level& level) {
+    outcome result = write_level_details(folder, level);
     line_writer placed;
-    placed.number(static_cast<double>(
-        std::ranges::count_if(level.instances, [](const auto& each) { return each.object.get(); })));
+    placed.number(static_cast<double>(std::ranges::count_if(
+        level.instances, [](const auto& each) { return !stored_type_of(each).empty(); })));
     for (const class_instance& each : level.instances) {
-        if (!each.object) continue;
-        placed.line(each.object->UID.text())
+        const std::string_view type = stored_type_of(each);
+        if (type.empty()) continue;
+        placed.line(type)
             .number(each.sprite)
             .number(each.x)
             .number(each.y)
@@ -74,15 +83,23 @@ outcome write_record(const path& folder, const class_model& model) {
 }
 
 // One record that cannot be written does not keep the others from being saved, and a list that names a
-// missing file still opens.
+// missing file still opens. An entry whose file could not be read when the project was opened stays listed.
 template <class record>
-outcome write_list(const path& folder, std::string_view list_file, const record_list<record>& records) {
+outcome write_list(const path& folder, std::string_view list_file, const record_list<record>& records,
+                   const unread_list& unread) {
     outcome result;
-    line_writer list;
+    std::vector<std::string_view> ids;
+    ids.reserve(records.size());
     for (const auto& each : records) {
         result &= write_record(folder, *each);
-        list.line(each->UID.text());
+        ids.push_back(each->UID.text());
     }
+    // With nothing to list, a list that is not there stays away.
+    const auto listed = unread.merged(ids);
+    if (listed.empty() && !file_exists(folder / list_file) && !folder_exists(folder / list_file))
+        return result;
+    line_writer list;
+    for (const std::string& id : listed) list.line(id);
     result &= list.save(folder / list_file);
     return result;
 }
@@ -150,21 +167,21 @@ outcome save_texture(const project_store& store) {
 }
 
 outcome save_objects(const project_store& store) {
-    return write_list(store.folder, project_file::objects, store.objects);
+    return write_list(store.folder, project_file::objects, store.objects, store.unread.objects);
 }
 
 outcome save_levels(const project_store& store) {
     outcome result = save_unlisted_objects(store);
-    result &= write_list(store.folder, project_file::levels, store.levels);
+    result &= write_list(store.folder, project_file::levels, store.levels, store.unread.levels);
     return result;
 }
 
 outcome save_songs(const project_store& store) {
-    return write_list(store.folder, project_file::songs, store.songs);
+    return write_list(store.folder, project_file::songs, store.songs, store.unread.songs);
 }
 
 outcome save_models(const project_store& store) {
-    return write_list(store.folder, project_file::models, store.models);
+    return write_list(store.folder, project_file::models, store.models, store.unread.models);
 }
 
 outcome save_single_level(const project_store& store, const class_level& level) {
@@ -172,6 +189,10 @@ outcome save_single_level(const project_store& store, const class_level& level) 
     outcome result = save_unlisted_objects(store);
     result &= write_record(store.folder, level);
     return result;
+}
+
+outcome save_level_details(const project_store& store, const class_level& level) {
+    return write_level_details(store.folder, level);
 }
 
 outcome save_single_song(const project_store& store, const class_song& song) {

@@ -24,6 +24,8 @@ outcome save_models(const project_store& store);
 // When the list on disk does not name the record yet, all of its kind are saved, so that it cannot be lost.
 outcome save_single_level(const project_store& store, const class_level& level);
 outcome save_single_song(const project_store& store, const class_song& song);
+// The level details file alone.
+outcome save_level_details(const project_store& store, const class_level& level);
 
 // Each ends the record, saves what is left of its kind, and only then removes the record's files.
 // An object type takes its placed instances with it; the levels after a deleted one are numbered anew.

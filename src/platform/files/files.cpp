@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +17,9 @@ namespace brackwind {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the name of a write in progress holds after its prefix: six letters or digits, chosen as it is made.
+constexpr std::string_view unfinished_suffix = "XXXXXX";
 
 class descriptor {
 public:
@@ -103,7 +107,7 @@ outcome write_file(const path& file, std::string_view bytes, write_options optio
     if (!options.owner_only && read_file(file, bytes.size()) == bytes) return outcome::done();
 
     const path folder = file.has_parent_path() ? file.parent_path() : ".";
-    std::string aside = folder / (std::string(unfinished_prefix) + "XXXXXX");
+    std::string aside = folder / std::string(unfinished_prefix).append(unfinished_suffix);
     const descriptor opened(mkostemp(aside.data(), O_CLOEXEC));
     if (!opened.is_open()) return outcome::failed(file.filename());
 
@@ -126,6 +130,22 @@ outcome delete_file(const path& file) {
 outcome empty_folder(const path& folder) {
     outcome result;
     for (const auto& name : list_entries(folder, file_exists)) result &= delete_file(folder / name);
+    return result;
+}
+
+bool is_unfinished_write(std::string_view name) {
+    if (!name.starts_with(unfinished_prefix)) return false;
+    name.remove_prefix(unfinished_prefix.size());
+    return name.size() == unfinished_suffix.size() && std::ranges::all_of(name, [](char letter) {
+               return std::isalnum(static_cast<unsigned char>(letter));
+           });
+}
+
+outcome remove_unfinished_writes(const path& folder) {
+    outcome result;
+    for (const auto& name : list_entries(folder, file_exists)) {
+        if (is_unfinished_write(name)) result &= delete_file(folder / name);
+    }
     return result;
 }
 

@@ -34,6 +34,12 @@ outcome write_file(const path& file, std::string_view bytes, write_options optio
 outcome delete_file(const path& file);
 // Deletes the folder's files, leftovers of interrupted writes included; sub-folders stay.
 outcome empty_folder(const path& folder);
+// Whether the name is one that `write_file` gives a file while writing it. Such a file outlives its write
+// only when the write was cut short, as by the end of the process.
+bool is_unfinished_write(std::string_view name);
+// Deletes what cut-short writes left in the folder, and nothing else. For a folder in which nothing is being
+// written.
+outcome remove_unfinished_writes(const path& folder);
 // Makes the folder, and those above it, where missing.
 outcome make_folder(const path& folder);
 

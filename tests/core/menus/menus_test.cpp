@@ -38,6 +38,31 @@ TEST(start_up, makes_the_app_folder_once_and_reaches_the_start_menu_after_60_fra
     }
 }
 
+TEST(start_up, clears_away_what_cut_short_writes_left_and_nothing_else) {
+    const scratch_folder folder;
+    path project;
+    {
+        test_app app(folder);
+        app.create_project();
+        project = app.store().folder;
+    }
+    const path at_start[] = {folder / ".unfinished-a1B2c3", folder / "Games/.unfinished-Zz9yY8",
+                             folder / "Projects/.unfinished-000000"};
+    const path at_opening = project / ".unfinished-qwerty";
+    const path kept[] = {folder / "Games/.unfinished-short", folder / "Games/a.unfinished-abcdef",
+                         folder / "Games/.unfinished-abc.de", project / ".unfinished-abcdefg"};
+    for (const path& file : at_start) put_file(file, "half");
+    for (const path& file : kept) put_file(file, "half");
+    put_file(at_opening, "half");
+
+    test_app again(folder);
+    for (const path& file : at_start) EXPECT_FALSE(file_exists(file)) << file;
+    EXPECT_TRUE(file_exists(at_opening));
+    again.open_project();
+    EXPECT_FALSE(file_exists(at_opening));
+    for (const path& file : kept) EXPECT_TRUE(file_exists(file)) << file;
+}
+
 struct menus : testing::Test {
     void show_project_list() {
         app.wait(60);
@@ -168,6 +193,29 @@ TEST_F(menus, the_final_game_is_installed_and_a_failure_is_told) {
     EXPECT_THAT(app.toasts(), IsEmpty());
     EXPECT_EQ(file_text(files.pack), pack);
     EXPECT_EQ(file_text(files.record), record);
+}
+
+TEST_F(menus, files_that_could_not_be_read_are_told_on_opening_and_no_final_game_is_made_without_levels) {
+    app.create_project();
+    const path project = app.store().folder;
+    std::vector<std::string> unread;
+    for (int place = 1; place <= 6; ++place)
+        unread.push_back((app.store().objects.at(place)->UID + ".obj").text());
+    for (const std::string& file : unread) std::filesystem::remove(project / file);
+    std::filesystem::remove(project / "levels.dat");
+
+    test_app again(folder);
+    again.open_project();
+    EXPECT_EQ(again.dialog_text(),
+              "Some files of this project could not be read:#" + unread[0] + ", " + unread[1] + ", " +
+                  unread[2] + ", " + unread[3] +
+                  " and 3 more#They are kept as they are, and what they hold is left out "
+                  "until they can be read.");
+    again.yes();
+    again.tap("btn_make_final_game");
+    EXPECT_EQ(again.dialog_text(), "The levels of this game could not be read, so no final game was made.");
+    EXPECT_THAT(again.toasts(), IsEmpty());
+    EXPECT_FALSE(file_exists(installed_game_files(again.app_path(), again.store().project->filename).record));
 }
 
 TEST_F(menus, global_settings_act_on_the_press_and_reach_the_file_on_leaving) {

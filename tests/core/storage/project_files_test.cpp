@@ -133,8 +133,9 @@ TEST_F(project_files, damaged_and_hostile_files_cost_only_their_own_records) {
     EXPECT_EQ(opened.objects.size(), 1u);
     ASSERT_EQ(opened.levels.size(), 4u);
     EXPECT_EQ(opened.levels[3]->index, 0);
-    ASSERT_EQ(opened.levels[3]->instances.size(), 1u);
-    const class_instance& door = opened.levels[3]->instances[0];
+    ASSERT_EQ(opened.levels[3]->instances.size(), 2u);
+    EXPECT_EQ(opened.levels[3]->instances[0].unread_type, "o1");
+    const class_instance& door = opened.levels[3]->instances[1];
     EXPECT_EQ(std::tuple(door.sprite, door.x, door.y, door.z), std::tuple(0, 0.0, 80.0, 0));
     ASSERT_EQ(opened.models.at(0)->components.size(), 1u);
     EXPECT_EQ(opened.models[0]->components[0]->ct, -1);
@@ -143,6 +144,89 @@ TEST_F(project_files, damaged_and_hostile_files_cost_only_their_own_records) {
 
     ASSERT_TRUE(save_all(opened));
     EXPECT_THAT(list_files(app.projects()), ElementsAre("p.qxp"));
+}
+
+enum class damage { missing, empty, folder, garbled };
+
+// Opening and saving again leave a damaged folder as it was, and the opening names what it could not read.
+TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
+    const struct {
+        std::string file;
+        damage done;
+        std::vector<std::string> unread;
+    } cases[] = {
+        {"objects.dat", damage::missing, {"objects.dat"}},
+        {"objects.dat", damage::empty, {"objects.dat"}},
+        {"objects.dat", damage::folder, {"objects.dat"}},
+        {"o1.obj", damage::missing, {"o1.obj"}},
+        {"o2.obj", damage::folder, {"o2.obj"}},
+        {"l4.led", damage::missing, {"l4.led"}},
+        {"l4.led", damage::folder, {"l4.led"}},
+        {"l4.lei", damage::folder, {"l4.lei"}},
+        {"levels.dat", damage::missing, {"levels.dat"}},
+        {"levels.dat", damage::folder, {"levels.dat"}},
+        {"s1.sng", damage::empty, {"s1.sng"}},
+        {"models.dat", damage::folder, {"models.dat"}},
+        {"o1.obj", damage::garbled, {"o1.obj"}},
+        {"texture.png", damage::garbled, {"texture.png"}},
+        {"settings.dat", damage::folder, {"settings.dat"}},
+    };
+    for (const auto& [file, done, unread] : cases) {
+        std::filesystem::remove_all(app.projects());
+        folder_content files = written_by_hand();
+        files.erase(file);
+        if (done == damage::empty) files[file] = "";
+        if (done == damage::garbled) files[file] = "not what it should be";
+        if (done == damage::folder) block_file(folder / file);
+
+        const project_store& opened = open(files);
+        EXPECT_EQ(opened.unread.files, unread) << file;
+        (void)save_all(opened);
+        EXPECT_EQ(content_of(folder), files) << file;
+    }
+}
+
+TEST_F(project_files, what_the_user_changes_is_saved_around_what_could_not_be_read) {
+    folder_content files = written_by_hand();
+    files.erase("o1.obj");
+    files["levels.dat"] = "l0\nl1\nl2\nl3\nl4\nl5\nl6\n";
+    files["l6.led"] = level_details("l6\n3\nLEVEL 3\n0\n", "Attic");
+    files["l6.lei"] = "0\n";
+    project_store& opened = open(files);
+    ASSERT_EQ(opened.levels.size(), 6u);
+    EXPECT_EQ(opened.levels[5]->name, "LEVEL 2");
+
+    ASSERT_TRUE(delete_object(opened, *opened.objects.at(0)));
+    EXPECT_EQ(file_text(folder / "objects.dat"), "o1\n");
+    EXPECT_EQ(file_text(folder / "l4.lei"), "1\no1\n5\n16\n-32.25\n64\n1\n");
+
+    ASSERT_TRUE(delete_level(opened, *opened.levels[4]));
+    class_level& added = append(opened.levels, opened.make_level());
+    ASSERT_TRUE(save_levels(opened));
+    EXPECT_EQ(file_text(folder / "levels.dat"), "l0\nl1\nl2\nl3\nl5\nl6\n" + added.UID.text() + "\n");
+}
+
+// A move writes the details of both levels and then the list; the list is what holds.
+TEST_F(project_files, a_level_move_that_was_cut_short_is_put_right_at_the_next_opening) {
+    const std::pair<const char*, const char*> cut_short[] = {
+        {"1\nLEVEL 1", "1\nLEVEL 1"},  // after the first level's details
+        {"2\nLEVEL 2", "1\nLEVEL 1"},  // before the list
+    };
+    for (const auto& [first, second] : cut_short) {
+        folder_content files = written_by_hand();
+        files["levels.dat"] = "l0\nl1\nl2\nl3\na\nb\n";
+        files["a.led"] = level_details("a\n"s + first + "\n0\n", "Cellar");
+        files["b.led"] = level_details("b\n"s + second + "\n0\n", "Roof");
+        const project_store& opened = open(files);
+        EXPECT_EQ(opened.levels.at(5)->name, "LEVEL 2");
+        EXPECT_TRUE(file_text(folder / "a.led").starts_with("a\n1\nLEVEL 1\n"));
+        EXPECT_TRUE(file_text(folder / "b.led").starts_with("b\n2\nLEVEL 2\n"));
+
+        project_store game(ids);
+        game.folder = folder;
+        open_levels(game, reading::game);
+        EXPECT_EQ(game.levels.at(5)->index, 2);
+    }
 }
 
 TEST_F(project_files, a_game_that_names_one_block_without_end_gets_a_bounded_number_of_copies) {
@@ -262,6 +346,8 @@ TEST_F(project_files, a_process_killed_while_saving_leaves_each_file_old_or_new)
             EXPECT_TRUE(bytes == versions[0][name] || bytes == versions[1][name]) << name;
     }
     EXPECT_EQ(open().levels.at(4)->instances.size(), 3000u);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_FALSE(is_unfinished_write(entry.path().filename().string())) << entry.path();
 }
 
 TEST_F(project_files, the_icon_is_the_chosen_tile_over_black) {

@@ -1,0 +1,48 @@
+#include "core/project/unread_parts.h"
+
+#include <algorithm>
+
+namespace brackwind {
+
+void unread_list::listed(std::string id, bool read) {
+    if (!read) unread_.insert(id);
+    order_.push_back(std::move(id));
+}
+
+std::vector<std::string> unread_list::merged(const std::vector<std::string_view>& saved) const {
+    std::vector<std::string> ids;
+    ids.reserve(saved.size() + unread_.size());
+    if (unread_.empty()) {
+        ids.assign(saved.begin(), saved.end());
+        return ids;
+    }
+    // Each unread id follows the nearest id before it that is still there. Since the next unread id then
+    // follows that one, no id has more than one follower.
+    const std::unordered_set<std::string_view> still_there(saved.begin(), saved.end());
+    std::unordered_map<std::string_view, std::string_view> follower;
+    std::string_view last;  // empty before the first
+    for (const std::string& id : order_) {
+        if (unread_.contains(id)) {
+            follower[last] = id;
+            last = id;
+        } else if (still_there.contains(id)) {
+            last = id;
+        }
+    }
+    const auto add_followers = [&](std::string_view id) {
+        for (auto next = follower.find(id); next != follower.end(); next = follower.find(next->second))
+            ids.emplace_back(next->second);
+    };
+    add_followers("");
+    for (const std::string_view id : saved) {
+        ids.emplace_back(id);
+        add_followers(id);
+    }
+    return ids;
+}
+
+void unread_parts::could_not_read(std::string file_name) {
+    if (std::ranges::find(files, file_name) == files.end()) files.push_back(std::move(file_name));
+}
+
+}  // namespace brackwind
