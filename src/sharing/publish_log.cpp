@@ -16,7 +16,8 @@ constexpr float bar_bottom = 631;
 constexpr float full_bar_length = 932;
 constexpr color sending_color = color::rgb(0, 0, 255);
 constexpr color completed_color = color::rgb(0, 128, 0);
-constexpr point success_place{480, 416};
+// High enough to leave a toast room above the bar.
+constexpr point success_place{480, 380};
 constexpr float badge_radius = 56;
 constexpr float success_text_drop = 88;
 

@@ -51,7 +51,7 @@ std::vector<rect> taken_areas(const stage& stage) {
             taken.insert(taken.end(), areas.begin(), areas.end());
         }
         const rect area = object->bounds;
-        if (area.w <= 0 || area.h <= 0 || !area.overlaps(stage.space())) continue;
+        if (area.empty() || !area.overlaps(stage.space())) continue;
         if (object->depth >= depth_of::backdrop || in_a_list(*object)) continue;
         taken.push_back(area);
     }
