@@ -33,8 +33,12 @@ list_entry& drag_list::add_entry(std::string name, rect bounds, float least_top,
     return add<list_entry>(std::move(name), bounds, *this, least_top, std::move(painting), std::move(on_tap));
 }
 
-bool drag_list::holds(const screen_object& object) const {
-    return std::ranges::any_of(entries_, [&](const auto& entry) { return entry.is(object); });
+std::vector<const screen_object*> drag_list::entries() const {
+    std::vector<const screen_object*> found;
+    for (const auto& entry : entries_) {
+        if (entry) found.push_back(entry.get());
+    }
+    return found;
 }
 
 void drag_list::set_lowest_offset(float lowest) {

@@ -46,8 +46,8 @@ public:
     // For an entry's release handler: whether the press that has just ended was a tap.
     bool is_tap() const { return touch_.is_tap(); }
     float offset() const { return offset_; }
-    // Whether the object moves with the list.
-    bool holds(const screen_object& object) const;
+    // What moves with the list.
+    std::vector<const screen_object*> entries() const;
     // Both bring the offset within bounds.
     void set_lowest_offset(float lowest);
     void scroll_to(float offset);

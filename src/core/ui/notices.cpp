@@ -1,6 +1,7 @@
 #include "core/ui/notices.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "art/look/marks.h"
 #include "art/look/theme.h"
@@ -39,10 +40,10 @@ text_style toast_style(const toast_traits& traits) {
 
 // Where a toast may not stand on the current screen, in the screen's space.
 std::vector<rect> taken_areas(const stage& stage) {
-    const auto lists = stage.all<drag_list>();
-    const auto in_a_list = [&](const screen_object& object) {
-        return std::ranges::any_of(lists, [&](const drag_list* list) { return list->holds(object); });
-    };
+    std::unordered_set<const screen_object*> in_lists;
+    for (const drag_list* list : stage.all<drag_list>()) {
+        for (const screen_object* entry : list->entries()) in_lists.insert(entry);
+    }
     std::vector<rect> taken;
     for (const screen_object* object : stage.all()) {
         if (!object->active || !object->visible) continue;
@@ -52,7 +53,7 @@ std::vector<rect> taken_areas(const stage& stage) {
         }
         const rect area = object->bounds;
         if (area.empty() || !area.overlaps(stage.space())) continue;
-        if (object->depth >= depth_of::backdrop || in_a_list(*object)) continue;
+        if (object->depth >= depth_of::backdrop || in_lists.contains(object)) continue;
         taken.push_back(area);
     }
     return taken;
