@@ -3,8 +3,8 @@
 set(font_table ${PROJECT_SOURCE_DIR}/src/art/look/fonts.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${font_table})
 file(READ ${font_table} font_table_text)
-string(REGEX MATCHALL "[^\"]+\\.[ot]tf" font_names "${font_table_text}")
-file(GLOB_RECURSE installed_fonts /usr/share/fonts/*.ttf /usr/share/fonts/*.otf)
+string(REGEX MATCHALL "[^\"]+\\.[ot]t[fc]" font_names "${font_table_text}")
+file(GLOB_RECURSE installed_fonts /usr/share/fonts/*.ttf /usr/share/fonts/*.otf /usr/share/fonts/*.ttc)
 
 foreach(name IN LISTS font_names)
     set(found ${installed_fonts})

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "art/look/theme.h"
+#include "core/ui/kept_in_view.h"
 #include "level_editor/selection.h"
 #include "platform/graphics/painter.h"
 #include "runtime/build/level_mesh.h"
@@ -97,6 +98,10 @@ void draw_editor_guide(painter& paint, const level_editor& editor, const app_sta
                   theme::small.colored(hint.warns ? theme::orange : theme::grey));
     draw_note(paint, level_status(editor, app, system), status_place,
               theme::small.colored(theme::grey).right_aligned());
+}
+
+void keep_editor_guide_in_view(stage& stage) {
+    for (const rect place : {hint_place, status_place}) keep_in_view(stage, place);
 }
 
 }  // namespace brackwind

@@ -19,5 +19,7 @@ std::string level_status(const level_editor& editor, const app_state& app, syste
 
 // One line across an empty level, and those two in the margin under the edit area.
 void draw_editor_guide(painter& paint, const level_editor& editor, const app_state& app, system_kind system);
+// Keeps the two lines in the margin clear of the notices.
+void keep_editor_guide_in_view(stage& stage);
 
 }  // namespace brackwind

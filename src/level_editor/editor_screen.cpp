@@ -141,6 +141,7 @@ void build_level_editor(stage& stage, app_state& app) {
             paint.clear(theme::panel);
         }
     });
+    keep_editor_guide_in_view(stage);
     add_top_bar(stage, app, editor);
     add_arrows(stage, editor, app.level_editor_state);
     add_tools(stage, app, editor);

@@ -21,8 +21,8 @@ struct move_arrow {
 };
 
 constexpr move_arrow move_arrows[] = {
-    {"btn_level_move_right", level_move::later, icon::chevron_right, {130, 5, 23, 56}},
-    {"btn_level_move_left", level_move::earlier, icon::chevron_left, {5, 5, 23, 56}},
+    {"btn_level_move_right", level_move::later, icon::chevron_right, {108, 5, 44, 44}},
+    {"btn_level_move_left", level_move::earlier, icon::chevron_left, {5, 5, 44, 44}},
 };
 
 // Stays through every screen that is reached from the manager, so that a new level, its edited properties and

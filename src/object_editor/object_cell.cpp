@@ -9,7 +9,8 @@ using enum object_class;
 
 constexpr point lone_centre{64, 64};
 constexpr point symbol_centre{32, 32};
-constexpr rect tile_place{64, 0, 64, 64};
+// Drawn in from the cell's top right corner, which is rounded.
+constexpr rect tile_place{60, 4, 64, 64};
 constexpr rect caption_place{2, 93, 124, 24};
 
 enum class facing { none, turning, horizontal, vertical };

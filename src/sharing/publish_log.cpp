@@ -16,7 +16,10 @@ constexpr float bar_bottom = 631;
 constexpr float full_bar_length = 932;
 constexpr color sending_color = color::rgb(0, 0, 255);
 constexpr color completed_color = color::rgb(0, 128, 0);
-constexpr point success_place{480, 416};
+// High enough to leave a toast room above the bar.
+constexpr point success_place{480, 380};
+constexpr float badge_radius = 56;
+constexpr float success_text_drop = 88;
 
 }  // namespace
 
@@ -30,8 +33,21 @@ void publish_game_log::draw(painter& paint) const {
     }
     if (part > 0) draw_progress(paint);
     if (!completed) return;
-    draw_badge(paint, icon::cloud_check, success_place, 56, theme::green);
-    paint.draw_text("Your game is on the game server.", success_place + point{0, 88}, theme::title.centred());
+    draw_badge(paint, icon::cloud_check, success_place, badge_radius, theme::green);
+    paint.draw_text("Your game is on the game server.", success_place + point{0, success_text_drop},
+                    theme::title.centred());
+}
+
+std::vector<rect> publish_game_log::areas_kept_in_view() const {
+    std::vector<rect> areas{
+        {first_line.x, first_line.y, first_line.w, first_line.h * static_cast<float>(log.size())}};
+    if (part > 0) areas.push_back(bar_frame);
+    if (completed) {
+        const float text_bottom = success_place.y + success_text_drop + theme::title.line_height() / 2;
+        areas.push_back(
+            rect::spanning(first_line.x, success_place.y - badge_radius, first_line.right(), text_bottom));
+    }
+    return areas;
 }
 
 void publish_game_log::draw_progress(painter& paint) const {

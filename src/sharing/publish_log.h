@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/stage/screen_object.h"
+#include "core/ui/kept_in_view.h"
 
 namespace brackwind {
 
-class publish_game_log : public screen_object {
+class publish_game_log : public screen_object, public kept_in_view {
 public:
     publish_game_log(brackwind::stage& stage, std::string_view title);
 
     void draw(painter& paint) const override;
+    std::vector<rect> areas_kept_in_view() const override;
 
     std::vector<std::string> log;  // its lines
     int maxpart = 0;

@@ -1,5 +1,6 @@
 #include "sprite_editor/tool_bar.h"
 
+#include "core/ui/name_dialog.h"
 #include "core/ui/notices.h"
 #include "sprite_editor/canvas/canvas_operations.h"
 #include "sprite_editor/canvas_arrows.h"
@@ -42,7 +43,7 @@ struct tool_commands {
     }
     void save_image() const {
         stage.ask_text("Filename", "", [*this](const std::string& name) {
-            if (!name.empty())
+            if (!name.empty() && may_name_a_file(stage, name))
                 report(stage, export_texture(editor.canvas(), app.app_identity.app_path, name));
         });
     }

@@ -1,5 +1,6 @@
 #include "drive/run_report.h"
 #include "level_editor/editor_app.h"
+#include "support/refused_names.h"
 
 namespace brackwind {
 namespace {
@@ -204,11 +205,14 @@ TEST_F(model_screens, duplicating_and_deleting_reach_the_project_folder_at_once)
 TEST_F(model_screens, an_export_that_cannot_be_written_says_so) {
     const path models = app.app_path().models();
     block_file(models / "blocked.zrm");
-    for (const std::string name : {"../out", "a\\b", "blocked"}) {
+    for (const auto& [name, message] : names_with_separators) {
         type(export_button, name);
-        EXPECT_EQ(app.dialog_text(), "Could not save " + name + ".zrm.");
+        EXPECT_EQ(app.dialog_text(), message);
         app.yes();
     }
+    type(export_button, "blocked");
+    EXPECT_EQ(app.dialog_text(), "Could not save blocked.zrm.");
+    app.yes();
     type(export_button, "");
     type(export_button, std::string(31, 'a'));
     EXPECT_THAT(app.toasts(), ElementsAre("The filename is too long (max. 30 character)."));

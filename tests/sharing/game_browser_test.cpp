@@ -100,6 +100,18 @@ TEST_F(game_browser, next_past_the_end_keeps_the_rows_and_stands_at_the_last_gam
     EXPECT_THAT(asked('t'), ElementsAre("0", "0", "20", "40", "24"));
 }
 
+TEST_F(game_browser, its_notices_stand_clear_of_the_pager_and_the_search_field) {
+    open();
+    for (int page = 0; page < 3; ++page) app.tap_and_settle(next_button);
+    EXPECT_EQ(app.toast(), "End of list.");
+    EXPECT_THAT(app.objects_under_toast({download_button, "download_game_button"}), IsEmpty());
+    app.back();
+    list({});
+    open();
+    EXPECT_EQ(app.toast(), "No games are available.");
+    EXPECT_THAT(app.objects_under_toast(), IsEmpty());
+}
+
 TEST_F(game_browser, a_second_tap_skips_no_page_and_an_empty_page_does_not_stop_the_pager) {
     open();
     list({});

@@ -4,6 +4,7 @@
 #include "core/storage/project_pack.h"
 #include "core/storage/wire/list_answers.h"
 #include "core/storage/wire/request_fields.h"
+#include "core/ui/notices.h"
 #include "sharing/publish_log.h"
 #include "sharing/scripted_server.h"
 #include "sharing/sharing_app.h"
@@ -117,6 +118,19 @@ TEST_F(sharing_center, publishing_logs_its_steps_and_leaves_no_pack) {
     EXPECT_THAT(server.received(endpoint::data_part), SizeIs(log.maxpart));
     EXPECT_FALSE(app.shows_please_wait());
     EXPECT_FALSE(file_exists(project_pack_file(app.store())));
+}
+
+TEST_F(sharing_center, a_toast_while_publishing_leaves_the_log_and_the_progress_bar_in_view) {
+    register_device();
+    app.start_publishing();
+    app.settle();
+    show_toast(app.app().current_stage(), app.state().app_settings, "Device successfully activated.");
+    app.wait(1);
+    const rect plate = *app.toast_plate();
+    const rect log_lines{10, 85, 940, 7 * 32};
+    const rect success_text = rect::around({480, 468}, 940, 36);
+    for (const rect shown : {log_lines, success_text, rect::spanning(10, 580, 950, 635)})
+        EXPECT_FALSE(plate.overlaps(shown)) << shown.y;
 }
 
 TEST_F(sharing_center, a_step_that_is_refused_or_unanswered_ends_publishing) {

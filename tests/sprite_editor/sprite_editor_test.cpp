@@ -2,6 +2,7 @@
 #include "sprite_editor/canvas/canvas_operations.h"
 #include "sprite_editor/canvas/canvas_view.h"
 #include "support/cmyk_jpeg_file.h"
+#include "support/refused_names.h"
 #include "support/test_app.h"
 
 namespace brackwind {
@@ -362,11 +363,14 @@ TEST_F(sprite_editing, a_jpeg_of_four_inks_fills_every_cell_with_its_colour) {
 TEST_F(sprite_editing, an_export_that_writes_nothing_says_so) {
     open_tile();
     block_file(app.app_path().textures() / "blocked.png");
-    for (const std::string name : {"../out", "a\\b", "blocked"}) {
+    for (const auto& [name, message] : names_with_separators) {
         export_as(name);
-        EXPECT_EQ(app.dialog_text(), "Could not save " + name + ".png.");
+        EXPECT_EQ(app.dialog_text(), message);
         app.yes();
     }
+    export_as("blocked");
+    EXPECT_EQ(app.dialog_text(), "Could not save blocked.png.");
+    app.yes();
     export_as("");
     EXPECT_EQ(app.dialog_text(), "");
     EXPECT_FALSE(file_exists(app.app_path().root / "out.png"));

@@ -1,5 +1,6 @@
 #include "support/test_app.h"
 
+#include "core/ui/notices.h"
 #include "drive/gestures.h"
 
 namespace brackwind {
@@ -54,6 +55,23 @@ void test_app::hold_key(int code, int frames) {
 
 rect test_app::scroll_to(std::string_view name, int number) {
     return gesture::scroll_to(*this, name, number);
+}
+
+std::optional<rect> test_app::toast_plate() const {
+    const auto shown = app().current_stage().all<toast>();
+    if (shown.empty()) return std::nullopt;
+    return shown.back()->plate();
+}
+
+std::vector<std::string> test_app::objects_under_toast(
+    std::initializer_list<std::string_view> coverable) const {
+    std::vector<std::string> covered;
+    const auto plate = toast_plate();
+    for (const screen_object* object : objects()) {
+        if (plate && plate->overlaps(object->bounds) && std::ranges::count(coverable, object->name) == 0)
+            covered.push_back(object->name);
+    }
+    return covered;
 }
 
 std::string file_text(const path& file) {

@@ -29,6 +29,11 @@ public:
     // Empty while no dialog is open.
     std::string dialog_text() const { return open_dialog() ? open_dialog()->prompt : ""; }
     project_store& store() const { return state().project_store; }
+    // Where the newest toast is drawn; empty while none is on show.
+    std::optional<rect> toast_plate() const;
+    // The touchable objects that the newest toast lies over, but for those named, which it may cover.
+    std::vector<std::string> objects_under_toast(
+        std::initializer_list<std::string_view> coverable = {}) const;
     const app_folder& app_path() const { return state().app_identity.app_path; }
 };
 

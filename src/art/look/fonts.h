@@ -8,7 +8,9 @@
 
 namespace brackwind {
 
-inline constexpr font_face interface_font{"OpenSans-Regular.ttf"};
+// Chinese, Japanese and Korean, for the glyphs that the interface font lacks.
+inline constexpr font_face script_font{"wqy-microhei.ttc"};
+inline constexpr font_face interface_font{"OpenSans-Regular.ttf", &script_font};
 inline constexpr font_face interface_bold{"OpenSans-Bold.ttf", &interface_font};
 inline constexpr font_face icon_font{.file = "materialdesignicons-webfont.ttf", .symbols = true};
 

@@ -6,6 +6,12 @@
 #include "art/look/theme.h"
 
 namespace brackwind {
+namespace {
+
+constexpr text_style empty_note_style = theme::row.colored(theme::grey).centred();
+constexpr float line_height = empty_note_style.line_height();
+
+}  // namespace
 
 drag_list::drag_list(brackwind::stage& stage, std::string name, touch_state& touch, float lowest_offset,
                      drag_list_options options)
@@ -25,6 +31,14 @@ void drag_list::attach(screen_object& entry) {
 list_entry& drag_list::add_entry(std::string name, rect bounds, float least_top, entry_painting painting,
                                  action on_tap) {
     return add<list_entry>(std::move(name), bounds, *this, least_top, std::move(painting), std::move(on_tap));
+}
+
+std::vector<const screen_object*> drag_list::entries() const {
+    std::vector<const screen_object*> found;
+    for (const auto& entry : entries_) {
+        if (entry) found.push_back(entry.get());
+    }
+    return found;
 }
 
 void drag_list::set_lowest_offset(float lowest) {
@@ -62,11 +76,19 @@ void drag_list::on_release_anywhere() {
     touch_.touch_drag = 0;
 }
 
+rect drag_list::empty_note_place() const {
+    const rect line = options.window.inset(theme::gap);
+    return {line.x, line.centre().y - line_height / 2, line.w, line_height};
+}
+
+std::vector<rect> drag_list::areas_kept_in_view() const {
+    if (!entries_.empty() || options.empty_note.empty()) return {};
+    return {empty_note_place()};
+}
+
 void drag_list::draw(painter& paint) const {
     const rect window = options.window;
-    if (entries_.empty())
-        paint.draw_label(options.empty_note, window.inset(theme::gap),
-                         theme::row.colored(theme::grey).centred());
+    if (entries_.empty()) paint.draw_label(options.empty_note, empty_note_place(), empty_note_style);
     if (lowest_offset_ >= 0) return;
 
     constexpr float thickness = 4;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/state/app_state.h"
+#include "core/ui/kept_in_view.h"
 #include "platform/graphics/painter.h"
 #include "platform/stage/stage.h"
 
@@ -22,7 +23,7 @@ struct drag_list_options {
 
 class list_entry;
 
-class drag_list : public screen_object {
+class drag_list : public screen_object, public kept_in_view {
 public:
     // `lowest_offset` is the visible length less the content's; at 0 or above nothing scrolls.
     drag_list(brackwind::stage& stage, std::string name, touch_state& touch, float lowest_offset,
@@ -45,6 +46,8 @@ public:
     // For an entry's release handler: whether the press that has just ended was a tap.
     bool is_tap() const { return touch_.is_tap(); }
     float offset() const { return offset_; }
+    // What moves with the list.
+    std::vector<const screen_object*> entries() const;
     // Both bring the offset within bounds.
     void set_lowest_offset(float lowest);
     void scroll_to(float offset);
@@ -53,11 +56,14 @@ public:
     void on_hold_anywhere() override;
     void on_release_anywhere() override;
     void draw(painter& paint) const override;
+    // The note of an empty list.
+    std::vector<rect> areas_kept_in_view() const override;
 
     drag_list_options options;
 
 private:
     point along(float length) const { return options.sideways ? point{length, 0} : point{0, length}; }
+    rect empty_note_place() const;
 
     touch_state& touch_;
     float lowest_offset_;

@@ -54,7 +54,9 @@ public:
     void draw(painter& paint) const override {
         list_entry::draw(paint);
         if (!thumbnail_.exists() || !paint.shows(bounds)) return;
-        const rect place{bounds.x, bounds.y, size_.x, size_.y};
+        // Within the row and clear of its rounded corners, at the thumbnail's own proportions.
+        const float height = bounds.h - 2 * theme::gap;
+        const rect place{bounds.x + theme::gap, bounds.y + theme::gap, height * size_.x / size_.y, height};
         paint.fill_rect(place, theme::panel);
         paint.draw_image(thumbnail_.picture(), place);
     }

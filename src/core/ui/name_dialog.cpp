@@ -27,9 +27,16 @@ void ask_for_title(stage& stage, const app_settings& settings, std::string promp
 void ask_for_filename(stage& stage, const app_settings& settings,
                       std::function<void(const std::string&)> on_name) {
     ask_for_short_text(stage, settings, "Filename", "", {"filename"},
-                       [on_name = std::move(on_name)](const std::string& typed) {
-                           if (!typed.empty()) on_name(typed);
+                       [&stage, on_name = std::move(on_name)](const std::string& typed) {
+                           if (!typed.empty() && may_name_a_file(stage, typed)) on_name(typed);
                        });
+}
+
+bool may_name_a_file(stage& stage, std::string_view name) {
+    const auto separator = name.find_first_of("/\\");
+    if (separator == name.npos) return true;
+    stage.show_message(fmt::format("A name cannot hold \"{}\".", name[separator]));
+    return false;
 }
 
 }  // namespace brackwind

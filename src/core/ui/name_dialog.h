@@ -19,7 +19,11 @@ void ask_for_short_text(stage& stage, const app_settings& settings, std::string 
 
 // `title` must last as long as the screen.
 void ask_for_title(stage& stage, const app_settings& settings, std::string prompt, std::string& title);
+// Refuses a name that holds a path separator too.
 void ask_for_filename(stage& stage, const app_settings& settings,
                       std::function<void(const std::string&)> on_name);
+
+// Tells the user when a typed file name holds a path separator, which it cannot. True when it holds none.
+bool may_name_a_file(stage& stage, std::string_view name);
 
 }  // namespace brackwind

@@ -1,10 +1,13 @@
 #include "core/ui/notices.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "art/look/marks.h"
 #include "art/look/theme.h"
 #include "core/ui/depths.h"
+#include "core/ui/drag_list.h"
+#include "core/ui/kept_in_view.h"
 #include "platform/base/text.h"
 
 namespace brackwind {
@@ -28,6 +31,47 @@ const toast_traits& traits_of(toast_kind kind) {
     return traits[static_cast<int>(kind)];
 }
 
+// Between a toast and what it must not hide.
+constexpr float toast_clearance = 8;
+
+text_style toast_style(const toast_traits& traits) {
+    return theme::row.sized(traits.text_size).aligned(align::centre, align::start);
+}
+
+// Where a toast may not stand on the current screen, in the screen's space.
+std::vector<rect> taken_areas(const stage& stage) {
+    std::unordered_set<const screen_object*> in_lists;
+    for (const drag_list* list : stage.all<drag_list>()) {
+        for (const screen_object* entry : list->entries()) in_lists.insert(entry);
+    }
+    std::vector<rect> taken;
+    for (const screen_object* object : stage.all()) {
+        if (!object->active || !object->visible) continue;
+        if (const auto* shown = dynamic_cast<const kept_in_view*>(object)) {
+            const auto areas = shown->areas_kept_in_view();
+            taken.insert(taken.end(), areas.begin(), areas.end());
+        }
+        const rect area = object->bounds;
+        if (area.empty() || !area.overlaps(stage.space())) continue;
+        if (object->depth >= depth_of::backdrop || in_lists.contains(object)) continue;
+        taken.push_back(area);
+    }
+    return taken;
+}
+
+// The lowest place, from `first` upward, at which the plate meets none of `taken`; `first` when there is
+// none.
+rect free_place(rect first, const std::vector<rect>& taken, rect space) {
+    const auto is_free = [&](rect plate) {
+        const rect kept_off = plate.inset(-toast_clearance, -toast_clearance);
+        return std::ranges::none_of(taken, [&](rect area) { return area.overlaps(kept_off); });
+    };
+    for (rect plate = first; plate.y >= space.y; plate.y -= toast_clearance) {
+        if (is_free(plate)) return plate;
+    }
+    return first;
+}
+
 void replace_toast(stage& stage, toast_kind kind, std::string text, bool shown) {
     for (toast* each : stage.all<toast>()) {
         if (each->kind == kind) each->remove();
@@ -42,13 +86,27 @@ toast::toast(brackwind::stage& stage, toast_kind kind, std::string text)
     persistent = true;
     after(std::max(1, character_count(this->text) * traits_of(kind).frames_per_character),
           [this] { showing_ = false; });
+
+    const toast_traits& traits = traits_of(kind);
+    const text_style style = toast_style(traits);
+    font_library& fonts = stage.device().fonts;
+    lines_ = fonts.wrapped(with_line_breaks(this->text), style, traits.space.w * 0.9f);
+    // A text of several lines grows upward.
+    const float extra_height = style.line_height() * static_cast<float>(std::ranges::count(lines_, '\n'));
+    const float width = fonts.text_width(lines_, style);
+    home_ = plate_ = rect{traits.space.w / 2 - width / 2, traits.text_top - extra_height, width,
+                          style.line_height() + extra_height}
+                         .inset(-style.size, -style.size / 2);
 }
 
 void toast::step() {
-    const double fade_step = traits_of(kind).fade_step;
-    alpha = showing_ ? std::min(1.0, alpha + fade_step) : alpha - fade_step;
+    const toast_traits& traits = traits_of(kind);
+    alpha = showing_ ? std::min(1.0, alpha + traits.fade_step) : alpha - traits.fade_step;
     // The steps do not add up to exactly 0.
-    if (!showing_ && alpha < 1e-9) remove();
+    if (!showing_ && alpha < 1e-9) return remove();
+
+    // Controls are placed in the screen's space, which a level run changes.
+    plate_ = stage().space() == traits.space ? free_place(home_, taken_areas(stage()), traits.space) : home_;
 }
 
 void toast::draw_overlay(painter& paint) const {
@@ -56,17 +114,10 @@ void toast::draw_overlay(painter& paint) const {
     const auto space = paint.in_space(traits.space);
     const auto faded = paint.faded(static_cast<float>(alpha));
 
-    const text_style style = theme::row.sized(traits.text_size).aligned(align::centre, align::start);
-    const std::string lines = paint.fonts().wrapped(with_line_breaks(text), style, traits.space.w * 0.9f);
-    // A text of several lines grows upward.
-    const float extra_height = style.line_height() * static_cast<float>(std::ranges::count(lines, '\n'));
-    const point top{traits.space.w / 2, traits.text_top - extra_height};
-    const float width = paint.text_width(lines, style);
-    const rect plate = rect{top.x - width / 2, top.y, width, style.line_height() + extra_height}.inset(
-        -style.size, -style.size / 2);
-    paint.fill_round_rect(plate, style.size / 2, color::hex(0x101018));
-    paint.stroke_round_rect(plate, style.size / 2, style.size / 12, theme::raised);
-    paint.draw_text(lines, top, style);
+    const text_style style = toast_style(traits);
+    paint.fill_round_rect(plate_, style.size / 2, color::hex(0x101018));
+    paint.stroke_round_rect(plate_, style.size / 2, style.size / 12, theme::raised);
+    paint.draw_text(lines_, {plate_.centre().x, plate_.y + style.size / 2}, style);
 }
 
 void show_toast(stage& stage, const app_settings& settings, std::string text) {

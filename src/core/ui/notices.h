@@ -11,6 +11,10 @@ inline constexpr const char* no_network_text = "The network does not seem to be 
 enum class toast_kind { general, tool, rating };
 
 // A text that fades in, stays for a time that grows with its length, and fades out, whatever the screen does.
+//
+// It stands in the bottom band unless that would hide a control or a text that is kept in view; then it rises
+// to the lowest place where it hides none. The entries of a list do not count, since the list moves them from
+// under it, and neither does what lies at the depth of a backdrop, such as the grid of a level.
 class toast : public screen_object {
 public:
     toast(brackwind::stage& stage, toast_kind kind, std::string text);
@@ -18,11 +22,17 @@ public:
     void step() override;
     void draw_overlay(painter& paint) const override;
 
+    // Where it is drawn, in the space of its kind.
+    rect plate() const { return plate_; }
+
     const toast_kind kind;
     const std::string text;
     double alpha = 0;
 
 private:
+    std::string lines_;
+    rect home_;  // in the bottom band
+    rect plate_;
     bool showing_ = true;
 };
 

@@ -24,6 +24,12 @@ bool may_be_typed(const property_record& record, double number) {
            (record.value_max == no_bound || number <= record.value_max);
 }
 
+// A value that a tap opens in a dialog, with the pencil that says so.
+void draw_typed_value(painter& paint, rect area, std::string_view value, bool held) {
+    draw_value_field(paint, area, value, held);
+    draw_icon(paint, icon::pencil, {area.right() - 22, area.centre().y}, 22, theme::grey);
+}
+
 void add_step_button(property_control& row, rect area, icon symbol, int step) {
     const auto painting = [&row, symbol, step](painter& paint, rect place, bool held) {
         draw_button(paint, place.inset(0, 3), {.symbol = symbol},
@@ -69,7 +75,7 @@ void equip_info(property_control& row) {
 void equip_number(property_control& row) {
     add_stepper(row);
     const auto painting = [&row](painter& paint, rect area, bool held) {
-        draw_value_field(paint, area, row.record().value.text(), held);
+        draw_typed_value(paint, area, row.record().value.text(), held);
     };
     row.add_part(number_area, painting, [&row] {
         row.stage().ask_number(row.record().name, row.record().value.number(), [&row](double number) {
@@ -89,8 +95,7 @@ void equip_list(property_control& row) {
 void equip_text(property_control& row) {
     row.add_caption();
     const auto painting = [&row](painter& paint, rect area, bool held) {
-        draw_value_field(paint, area, row.record().value.text(), held);
-        draw_icon(paint, icon::pencil, {area.right() - 22, area.centre().y}, 22, theme::grey);
+        draw_typed_value(paint, area, row.record().value.text(), held);
     };
     row.add_part(text_area, painting, [&row] {
         row.stage().ask_text(row.record().name, row.record().value.text(), [&row](const std::string& text) {

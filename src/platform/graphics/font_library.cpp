@@ -8,6 +8,7 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <ranges>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -124,13 +125,24 @@ std::string font_library::shortened(std::string_view text, const text_style& sty
     std::string line = single_line(text.substr(0, 2048));
     if (text_width(line, style) <= width + 0.5f) return line;
 
-    std::u32string kept;
     float room = width / style.size - find_glyph(*style.face, ellipsis).advance;
-    for (const char32_t character : decode_utf8(line)) {
-        room -= find_glyph(*style.face, character).advance;
-        if (room < 0) break;
-        kept += character;
+    const std::u32string characters = decode_utf8(line);
+    const auto keep = [&](const auto& in_order) {
+        std::u32string kept;
+        for (const char32_t character : in_order) {
+            room -= find_glyph(*style.face, character).advance;
+            if (room < 0) break;
+            kept += character;
+        }
+        return kept;
+    };
+    // Ids differ at their end, so a text of digits alone gives up its start instead.
+    if (std::ranges::all_of(line, [](char each) { return each >= '0' && each <= '9'; })) {
+        std::u32string kept = keep(characters | std::views::reverse);
+        std::ranges::reverse(kept);
+        return encode_utf8(ellipsis + kept);
     }
+    std::u32string kept = keep(characters);
     while (kept.ends_with(U' ')) kept.pop_back();
     return encode_utf8(kept + ellipsis);
 }

@@ -38,7 +38,8 @@ public:
 
     // Of the widest line.
     float text_width(std::string_view text, const text_style& style);
-    // The text as one line that ends in an ellipsis when it is wider than `width`.
+    // The text as one line that ends in an ellipsis when it is wider than `width`; a text of digits alone,
+    // such as an id, begins with it instead.
     std::string shortened(std::string_view text, const text_style& style, float width);
     // The text with line feeds put in so that no line is wider than `width`.
     std::string wrapped(std::string_view text, const text_style& style, float width);

@@ -34,8 +34,13 @@ struct texture_area {
     float bottom = 1;
 };
 
-// Drawn in by a hair, so that no sample at a quad's edge lands in the neighbouring tile.
+// Lies outside every texture: a quad with this area is drawn as a face that has none.
+inline constexpr texture_area no_texture_area{-2, -2, -1, -1};
+
+// Drawn in by a hair, so that no sample at a quad's edge lands in the neighbouring tile. A number that names
+// no tile gives a face without a texture, so that it cannot be taken for the selection marker.
 constexpr texture_area tile_texture_area(int tile) {
+    if (!is_tile(tile)) return no_texture_area;
     constexpr float hair = 1.0f / 64;
     const pixel_rect area = tile_area(tile);
     return {(area.x + hair) / sheet_size, (area.y + hair) / sheet_size, (area.x + area.w - hair) / sheet_size,

@@ -49,6 +49,16 @@ constexpr const char* solid_vertex_shader = R"(
         tile = vec4(first + 0.0001, first + 0.9999) / tiles_across;
     })";
 
+// A face whose corners lie outside the texture has none: it shows a grey chequer, which no tile of the sheet
+// and not the yellow selection marker can be taken for.
+constexpr const char* untextured_face = R"(
+        if (uv.x < 0.0) {
+            vec2 square = floor((uv + 2.0) * 4.0);
+            float shade = mod(square.x + square.y, 2.0) == 0.0 ? 0.42 : 0.33;
+            result = vec4(shade, shade, shade + 0.04, opacity);
+            return;
+        })";
+
 std::string solid_fragment_shader(bool alpha_test) {
     return std::string(R"(
         uniform sampler2D picture;
@@ -56,8 +66,8 @@ std::string solid_fragment_shader(bool alpha_test) {
         in vec2 uv;
         flat in vec4 tile;
         out vec4 result;
-        void main() {
-            vec4 texel = texture(picture, clamp(uv, tile.xy, tile.zw));)") +
+        void main() {)") +
+           untextured_face + "vec4 texel = texture(picture, clamp(uv, tile.xy, tile.zw));" +
            (alpha_test ? "if (texel.a < 0.5) discard; texel.a = 1.0;" : "") +
            "result = vec4(texel.rgb, texel.a * opacity); }";
 }

@@ -1,12 +1,16 @@
 #include "core/ui/notices.h"
 
 #include "art/look/theme.h"
+#include "core/ui/depths.h"
+#include "core/ui/drag_list.h"
+#include "core/ui/kept_in_view.h"
 #include "support/test_app.h"
 
 namespace brackwind {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct notices : testing::Test {
     notices() { app.create_project("Test", "empty"); }
@@ -37,6 +41,77 @@ TEST_F(notices, only_the_rating_toast_shows_without_icon_help) {
     show_toast(shown(), settings, "unseen");
     show_rate_toast(shown(), "rating");
     EXPECT_THAT(app.toasts(), ElementsAre("tool", "rating"));
+}
+
+TEST_F(notices, a_toast_rises_clear_of_controls_and_kept_texts_but_may_cover_lists_and_backdrops) {
+    for (screen_object* each : shown().all()) each->active = false;
+    show_toast(shown(), settings, "Game saved.");
+    app.wait(1);
+    const rect home = *app.toast_plate();
+    constexpr rect in_band{300, 600, 360, 30};
+
+    const struct {
+        const char* what;
+        std::function<void(stage&)> lay_out;
+        bool rises;
+    } cases[] = {
+        {"a button", [&](stage& shown) { shown.add<screen_object>("button", in_band); }, true},
+        {"a status line", [&](stage& shown) { keep_in_view(shown, in_band); }, true},
+        {"an empty list's note",
+         [&](stage& shown) {
+             shown.add<drag_list>(
+                 "list", app.state().touch_state, 0,
+                 drag_list_options{.window = {0, 560, 960, 80}, .empty_note = "Nothing yet."});
+         },
+         true},
+        {"a list entry",
+         [&](stage& shown) {
+             auto& list = shown.add<drag_list>("list", app.state().touch_state, 0);
+             list.add_entry(
+                 "entry", in_band, any_top, [](painter&, rect, bool) {}, [] {});
+         },
+         false},
+        {"a backdrop",
+         [&](stage& shown) { shown.add<screen_object>("grid", design_space, depth_of::backdrop); }, false},
+        {"a hidden button",
+         [&](stage& shown) { shown.add<screen_object>("button", in_band).visible = false; }, false},
+        {"controls all over", [&](stage& shown) { shown.add<screen_object>("wall", design_space); }, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<screen_object*> before = shown().all();
+        each.lay_out(shown());
+        app.wait(1);
+        const rect plate = *app.toast_plate();
+        EXPECT_EQ(plate.y < home.y, each.rises);
+        if (each.rises) {
+            EXPECT_LE(plate.bottom(), in_band.y - 8);
+        }
+        for (screen_object* added : shown().all()) {
+            if (std::ranges::count(before, added) == 0 && !dynamic_cast<toast*>(added)) added->remove();
+        }
+    }
+}
+
+TEST_F(notices, on_the_level_editor_and_the_new_object_screen_a_toast_hides_no_control) {
+    const struct {
+        std::vector<const char*> taps;
+        std::initializer_list<std::string_view> coverable;
+    } screens[] = {
+        {{"btn_level_manager", "btn_level_manager_create", "btn_level_properties_edit_level",
+          "led_tool_draw"},
+         {"level_editor"}},
+        {{"btn_object_manager", "btn_object_manager_create", "btn_create_object_ok"}, {"btn_create_object"}},
+    };
+    for (const auto& each : screens) {
+        for (const char* name : each.taps) app.tap(name);
+        SCOPED_TRACE(app.screen());
+        ASSERT_TRUE(app.toast_plate());
+        EXPECT_THAT(app.objects_under_toast(each.coverable), IsEmpty());
+        // The level editor's hint and status stand beside its down arrow.
+        EXPECT_LT(app.toast_plate()->bottom(), 603);
+        while (app.screen() != "room_create_game_menu") app.back();
+    }
 }
 
 TEST_F(notices, the_please_wait_overlay_turns_every_ten_frames_and_ends_with_its_screen) {

@@ -64,6 +64,23 @@ TEST_F(image_picker, a_thumbnail_is_made_only_when_its_row_comes_into_view) {
     EXPECT_EQ(app.shot().at(60, static_cast<int>(last.y) + 30), blue);
 }
 
+TEST_F(image_picker, a_thumbnail_stays_clear_of_the_rounded_corners_of_its_row) {
+    put_image(folder / "A/a.png", image(4, 4, red));
+    open("/sdcard/A");
+    app.wait(5);
+    const rect within_rounding = app.bounds_of("image_import_image").inset(4);
+    const image shot = app.shot();
+    int shown = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.at(x, y) != red) continue;
+            ++shown;
+            ASSERT_TRUE(within_rounding.contains({x + 0.5f, y + 0.5f})) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(shown, 40 * 40);
+}
+
 TEST_F(image_picker, an_image_is_squeezed_to_the_screen_and_an_unreadable_one_changes_nothing) {
     image square(1000, 1000, red);
     square.fill({0, 900, 1000, 100}, blue);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "platform/graphics/scene.h"
 #include "platform/window/display.h"
@@ -76,6 +77,25 @@ TEST_F(drawing, a_quad_is_not_mirrored_and_its_clear_texels_hide_nothing) {
     EXPECT_EQ(std::ranges::count(shot.pixels(), white), 0);
 }
 
+TEST_F(drawing, a_face_without_a_tile_is_a_grey_chequer_whatever_the_sheet_holds) {
+    constexpr color marker_yellow{255, 221, 0};
+    quad_list face;
+    face.add({50, -10, -10}, {50, 10, -10}, {50, -10, 10}, {50, 10, 10}, tile_texture_area(-1));
+    const image shot = draw([&](painter& paint) {
+        scene view(paint, design_space, {.target = {1, 0, 0}});
+        view.draw(mesh(face), texture(image(sheet_size, sheet_size, marker_yellow)));
+    });
+    std::set<std::uint8_t> shades;
+    for (const pixel_rect area = inked_area(shot); const int y : {area.y + 2, area.y + area.h / 2}) {
+        for (int x = area.x + 2; x < area.x + area.w - 2; ++x) {
+            const color seen = shot.at(x, y);
+            EXPECT_LT(std::abs(seen.r - seen.g), 8);
+            shades.insert(seen.r);
+        }
+    }
+    EXPECT_EQ(shades.size(), 2u);
+}
+
 TEST_F(drawing, a_heap_before_the_eye_is_cut_short_but_a_wide_level_is_drawn_whole) {
     image sheet(sheet_size, sheet_size, green);
     sheet.fill(tile_area(1), red);
@@ -128,6 +148,10 @@ TEST_F(drawing, long_texts_end_in_an_ellipsis_or_wrap) {
     const std::string cut = services.fonts.shortened("A name that is far too long", style, 100);
     EXPECT_TRUE(cut.starts_with("A name") && cut.ends_with("…")) << cut;
     EXPECT_LE(services.fonts.text_width(cut, style), 100);
+    // An id keeps its end, where ids differ.
+    const std::string id = services.fonts.shortened("20261229134520042", style, 100);
+    EXPECT_TRUE(id.starts_with("…") && id.ends_with("20042")) << id;
+    EXPECT_LE(services.fonts.text_width(id, style), 100);
     EXPECT_EQ(services.fonts.wrapped("one two three\nfour", style, 90), "one two\nthree\nfour");
     EXPECT_LE(services.fonts.text_width(services.fonts.wrapped(std::string(99, 'm'), style, 90), style), 90);
 }

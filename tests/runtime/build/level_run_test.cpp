@@ -88,7 +88,10 @@ TEST(level_run, the_view_is_unmirrored_under_its_sky_and_no_tile_bleeds) {
 
     const image shot = app.shot();
     EXPECT_EQ(shot.at(260, 320), red);
-    EXPECT_EQ(shot.at(700, 320), white);
+    // A segment without a tile is drawn without a texture, never with the marker.
+    const color untextured = shot.at(700, 320);
+    EXPECT_NE(untextured, white);
+    EXPECT_LT(std::abs(untextured.r - untextured.g) + std::abs(untextured.r - untextured.b), 16);
     EXPECT_LT(shot.at(480, 0).g, 70);
     EXPECT_GT(shot.at(480, 300).g, 190);
     EXPECT_EQ(std::ranges::count(shot.pixels(), blue), 0);
