@@ -4,10 +4,9 @@
 
 #include "art/look/marks.h"
 #include "core/storage/project_files.h"
-#include "core/storage/project_savers.h"
-#include "core/ui/notices.h"
 #include "core/ui/picture.h"
 #include "model_maker/editor_controls.h"
+#include "model_maker/editor_exits.h"
 #include "model_maker/editor_looks.h"
 #include "model_maker/model_editing.h"
 #include "platform/base/text.h"
@@ -100,11 +99,9 @@ void add_block_actions(stage& stage, model_maker& editor) {
         draw_block_tile(paint, area, editor.app.project_store.texture_sprite, editor.selected_block()->ct,
                         held);
     };
-    editor.show_with_block(stage.add<painted_button>(
-        "model_maker_block_tile", rect::spanning(756, 94, 895, 234), tile_look, [&] {
-            editor.app.picker_callback_state.texture_selector_caller = room::room_model_maker;
-            stage.enter(room::room_mm_texture_select);
-        }));
+    editor.show_with_block(
+        stage.add<painted_button>("model_maker_block_tile", rect::spanning(756, 94, 895, 234), tile_look,
+                                  [&] { open_texture_picker(stage, editor.app.picker_callback_state); }));
     editor.show_with_block(
         stage.add<button>("model_maker_duplicate_block", rect::spanning(899, 96, 956, 143),
                           button_look{.caption = "Copy", .symbol = icon::content_copy, .stacked = true},
@@ -114,22 +111,6 @@ void add_block_actions(stage& stage, model_maker& editor) {
         button_look{
             .caption = "Delete", .symbol = icon::delete_, .symbol_color = theme::red, .stacked = true},
         [&] { editor.delete_selected_block(); }));
-}
-
-void duplicate_and_leave(stage& stage, model_maker& editor) {
-    duplicate_model(editor.app.project_store, editor.model);
-    report(stage, save_models(editor.app.project_store));
-    stage.enter(room::room_model_manager);
-}
-
-void ask_to_delete_model(stage& stage, model_maker& editor) {
-    stage.ask("Deleting current model...Are you sure? No undo is available.", [&] {
-        // The screen lasts until the frame ends, and nothing on it may reach the model meanwhile.
-        stage.deactivate_all_but(editor);
-        editor.active = false;
-        report(stage, delete_model(editor.app.project_store, editor.model));
-        stage.enter(room::room_model_manager);
-    });
 }
 
 void toggle_box_editing(model_maker& editor) {
@@ -161,10 +142,11 @@ void add_model_panel(stage& stage, model_maker& editor) {
     };
     stage.add<picture>("model_maker_model_panel", heading, editor_depth::label);
     stage.add<button>("model_maker_duplicate_model", rect::spanning(844, 417, 892, 466),
-                      button_look{.symbol = icon::content_copy}, [&] { duplicate_and_leave(stage, editor); });
+                      button_look{.symbol = icon::content_copy},
+                      [&] { duplicate_model_and_leave(stage, editor.app.project_store, editor.model); });
     stage.add<button>("model_maker_delete_model", rect::spanning(905, 417, 953, 466),
                       button_look{.symbol = icon::delete_, .symbol_color = theme::red},
-                      [&] { ask_to_delete_model(stage, editor); });
+                      [&] { ask_to_delete_model(stage, editor, editor.app.project_store, editor.model); });
 
     const auto rotate_look = [&editor](painter& paint, rect area, bool held) {
         draw_button(paint, area.inset(5, 1),

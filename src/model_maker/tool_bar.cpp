@@ -1,12 +1,11 @@
 // The controls along the top of the block editor.
 #include "core/storage/model_export.h"
-#include "core/storage/project_savers.h"
 #include "core/ui/button.h"
 #include "core/ui/name_dialog.h"
 #include "core/ui/notices.h"
 #include "model_maker/editor_controls.h"
+#include "model_maker/editor_exits.h"
 #include "model_maker/model_camera.h"
-#include "model_maker/model_editing.h"
 
 namespace brackwind {
 namespace {
@@ -25,12 +24,6 @@ void ask_to_export(stage& stage, const app_state& app, const class_model& model)
     ask_for_filename(stage, app.app_settings, [&](const std::string& name) {
         report(stage, export_model(app.app_identity.app_path, name, model));
     });
-}
-
-void leave(stage& stage, const project_store& store, class_model& model) {
-    if (!model.cmod) fit_collision_box(model);
-    report(stage, save_models(store));
-    stage.enter(room::room_model_manager);
 }
 
 }  // namespace
@@ -57,7 +50,7 @@ void add_tool_bar(stage& stage, model_maker& editor) {
         .caption_from([&] { return model.name; });
     stage
         .add<button>("model_maker_back", rect{758, 8, 194, 48}, button_look{"Models", icon::arrow_left},
-                     [&] { leave(stage, app.project_store, model); })
+                     [&] { leave_editor(stage, app.project_store, model); })
         .also_on_back_key();
 }
 
