@@ -28,9 +28,7 @@ void ask_to_export(stage& stage, const app_state& app, const class_model& model)
 
 }  // namespace
 
-void add_tool_bar(stage& stage, model_maker& editor) {
-    app_state& app = editor.app;
-    class_model& model = editor.model;
+void add_tool_bar(stage& stage, app_state& app, class_model& model) {
     model_maker_state& state = app.model_maker_state;
 
     add_zoom_button(stage, "model_maker_zoom_out", rect::spanning(8, 11, 60, 63),
