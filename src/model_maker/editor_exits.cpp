@@ -26,9 +26,7 @@ void duplicate_model_and_leave(stage& stage, project_store& store, const class_m
 
 void ask_to_delete_model(stage& stage, model_maker& editor, project_store& store, const class_model& model) {
     stage.ask("Deleting current model...Are you sure? No undo is available.", [&] {
-        // The screen lasts until the frame ends, and nothing on it may reach the model meanwhile.
-        stage.deactivate_all_but(editor);
-        editor.active = false;
+        editor.keep_until_the_end(take_out(store.models, model));
         leave_after(stage, delete_model(store, model));
     });
 }

@@ -9,7 +9,7 @@ namespace brackwind {
 void leave_editor(stage& stage, const project_store& store, class_model& model);
 // The copy is saved with the rest; the editor's model stays the chosen one.
 void duplicate_model_and_leave(stage& stage, project_store& store, const class_model& model);
-// Asks first. On yes the editor goes still at once, since nothing on it may reach the model once it is gone.
+// Asks first. The model leaves its list and its files at once, and ends with the editor.
 void ask_to_delete_model(stage& stage, model_maker& editor, project_store& store, const class_model& model);
 // For the selected block, which the editor selects again when the picker comes back to it.
 void open_texture_picker(stage& stage, picker_callback_state& pickers);

@@ -31,6 +31,10 @@ public:
     void show_while(screen_object& part, std::function<bool()> test);
     void show_with_block(screen_object& part);
 
+    // Every control on the screen shows the model, so a deleted one ends with the editor, which comes before
+    // the screen's other objects and so is destroyed after them.
+    void keep_until_the_end(std::unique_ptr<class_model> deleted) { deleted_ = std::move(deleted); }
+
     void draw(painter& paint) const override;
     void on_screen_end() override;
 
@@ -47,6 +51,7 @@ private:
     model_preview& preview_;
     drag_list& list_;
     std::vector<conditional_part> conditional_parts_;
+    std::unique_ptr<class_model> deleted_;
 };
 
 }  // namespace brackwind

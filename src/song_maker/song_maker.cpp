@@ -15,7 +15,7 @@ constexpr rect below_the_header{0, theme::header_height, design_space.w,
                                 design_space.h - theme::header_height};
 
 // The ground of the panels: a tap between their controls ends here. Every panel shows the song, so a deleted
-// song is handed to this, the screen's first object, and ends only after all of them, with the screen.
+// one is handed to this, which comes before the screen's other objects and so is destroyed after them.
 class song_maker_ground : public screen_object {
 public:
     explicit song_maker_ground(brackwind::stage& stage)
