@@ -53,6 +53,12 @@ std::size_t body_allowance(std::string_view target) {
 }  // namespace
 
 // The library's server, with our routes, answering connections that the gate has taken. It never listens.
+//
+// The library's own `listen` cannot serve a server open to strangers: it gives each connection a worker the
+// moment it is accepted, and the worker then waits for the request's head at whatever pace it comes, so a few
+// clients that send slowly or not at all would hold every worker. The gate gathers the head first. To answer
+// a connection that it did not accept itself, the library offers nothing public; `process_request`, which it
+// keeps for classes derived from its server, is the one member of its own that this uses.
 class running_server::listener : public httplib::Server {
 public:
     explicit listener(game_service& service) {
@@ -73,8 +79,7 @@ public:
         });
     }
 
-    // One request for each connection, since an idle one would hold a worker. `process_request` is the way
-    // that the library offers to those who derive from it to answer a connection that it did not accept.
+    // One request for each connection, since an idle one would hold a worker.
     void serve(client_stream& connection) {
         rationed_stream stream(connection, largest_head);
         bool closed = false;

@@ -26,7 +26,7 @@ public:
         class_model& model = import_model(app.project_store, *exported);
         app.editor_selection.current_model = model;
         rig_.enter(room::room_model_maker);
-        edit(*rig_.shown().first<model_maker>());
+        edit(*rig_.shown().first<model_maker>(), model);
 
         const auto again = read_model_export(model_export_text(model));
         insist(again && again->blocks.size() == exported->blocks.size(), "an export has every block");
@@ -38,8 +38,7 @@ public:
     }
 
 private:
-    void edit(model_maker& editor) {
-        class_model& model = editor.model;
+    void edit(model_maker& editor, class_model& model) {
         if (model.components.empty() || model.cmod) {
             editor.start_box_editing();
         } else {

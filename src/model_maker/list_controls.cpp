@@ -25,10 +25,10 @@ void draw_new_block_button(painter& paint, rect area, bool held) {
 
 }  // namespace
 
-void add_list_controls(stage& stage, model_maker& editor) {
-    const auto background = [&editor](painter& paint) {
+void add_list_controls(stage& stage, model_maker& editor, const class_model& model) {
+    const auto background = [&model](painter& paint) {
         paint.fill_rect(list_column, theme::card);
-        if (editor.model.components.empty()) draw_hint(paint, "No blocks yet.", list_column);
+        if (model.components.empty()) draw_hint(paint, "No blocks yet.", list_column);
     };
     stage.add<picture>("model_maker_component_bg", background, editor_depth::panel).bounds = list_column;
     // The rows scroll away under this.

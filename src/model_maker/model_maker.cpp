@@ -30,8 +30,8 @@ void draw_block_row(painter& paint, rect area, const class_component& block, int
 
 model_maker::model_maker(brackwind::stage& stage, app_state& app, class_model& model)
     : screen_object(stage, "model_maker", design_space, depth_of::backdrop),
-      app(app),
-      model(model),
+      app_(app),
+      model_(model),
       preview_(stage.add<model_preview>(app, model)),
       list_(stage.add<drag_list>(
           "model_maker_component_list", app.touch_state, 0,
@@ -46,11 +46,11 @@ model_maker::model_maker(brackwind::stage& stage, app_state& app, class_model& m
 }
 
 void model_maker::set_selection(class_component* block, bool box) {
-    for (const auto& any_model : app.project_store.models) {
+    for (const auto& any_model : app_.project_store.models) {
         for (const auto& each : any_model->components) each->selected = each.get() == block;
     }
-    app.editor_selection.current_component = block;
-    app.model_maker_state.mm_edit_collbox = box;
+    app_.editor_selection.current_component = block;
+    app_.model_maker_state.mm_edit_collbox = box;
     for (const auto& [part, is_shown] : conditional_parts_) part.active = is_shown();
 }
 
@@ -66,13 +66,13 @@ void model_maker::start_box_editing() {
 }
 
 void model_maker::add_block(const block_shape& shape) {
-    select(&app.project_store.add_block(model, shape));
+    select(&app_.project_store.add_block(model_, shape));
     refresh_component_list();
 }
 
 void model_maker::delete_selected_block() {
-    if (!selected_block() || !take_out(model.components, *selected_block())) return;
-    app.scroll_memory.components_last_scroll = 0;
+    if (!selected_block() || !take_out(model_.components, *selected_block())) return;
+    app_.scroll_memory.components_last_scroll = 0;
     select(nullptr);
     refresh_component_list();
 }
@@ -88,14 +88,14 @@ void model_maker::refresh_model() {
 }
 
 void model_maker::refresh_component_list() {
-    const int count = static_cast<int>(model.components.size());
+    const int count = static_cast<int>(model_.components.size());
     list_.remove_entries();
     list_.set_lowest_offset(list_height - block_rows.pitch.y * count);
-    list_.scroll_to(app.scroll_memory.components_last_scroll);
+    list_.scroll_to(app_.scroll_memory.components_last_scroll);
     for (int number = 0; number < count; ++number) {
-        class_component& block = *model.components[number];
+        class_component& block = *model_.components[number];
         const auto painting = [this, &block, number](painter& paint, rect area, bool held) {
-            draw_block_row(paint, area, block, number, app.project_store.texture_sprite, held);
+            draw_block_row(paint, area, block, number, app_.project_store.texture_sprite, held);
         };
         list_.add_entry("model_component", block_rows.cell(number), least_block_row_top, painting,
                         [this, &block] { select(&block); });
@@ -116,7 +116,7 @@ void model_maker::draw(painter& paint) const {
 }
 
 void model_maker::on_screen_end() {
-    app.scroll_memory.components_last_scroll = list_.offset();
+    app_.scroll_memory.components_last_scroll = list_.offset();
 }
 
 void build_model_maker(stage& stage, app_state& app) {
@@ -124,13 +124,13 @@ void build_model_maker(stage& stage, app_state& app) {
     if (!model) return stage.enter(room::room_model_manager);
 
     auto& editor = stage.add<model_maker>(app, *model);
-    add_tool_bar(stage, editor);
-    add_list_controls(stage, editor);
-    add_block_panel(stage, editor);
-    add_model_panel(stage, editor);
-    add_box_panel(stage, editor);
-    add_move_pad(stage, editor);
-    add_size_pad(stage, editor);
+    add_tool_bar(stage, app, *model);
+    add_list_controls(stage, editor, *model);
+    add_block_panel(stage, app, editor, *model);
+    add_model_panel(stage, app.project_store, editor, *model);
+    add_box_panel(stage, editor, *model);
+    add_move_pad(stage, editor, *model, app.model_maker_state);
+    add_size_pad(stage, editor, *model);
 }
 
 }  // namespace brackwind

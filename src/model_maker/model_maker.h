@@ -12,8 +12,8 @@ public:
     model_maker(brackwind::stage& stage, app_state& app, class_model& model);
 
     // A selected block and box editing exclude each other.
-    class_component* selected_block() const { return app.editor_selection.current_component.get(); }
-    bool editing_box() const { return app.model_maker_state.mm_edit_collbox; }
+    class_component* selected_block() const { return app_.editor_selection.current_component.get(); }
+    bool editing_box() const { return app_.model_maker_state.mm_edit_collbox; }
     // Null selects nothing. Either way box editing ends.
     void select(class_component* block);
     void start_box_editing();
@@ -31,11 +31,12 @@ public:
     void show_while(screen_object& part, std::function<bool()> test);
     void show_with_block(screen_object& part);
 
+    // Every control on the screen shows the model, so a deleted one ends with the editor, which comes before
+    // the screen's other objects and so is destroyed after them.
+    void keep_until_the_end(std::unique_ptr<class_model> deleted) { deleted_ = std::move(deleted); }
+
     void draw(painter& paint) const override;
     void on_screen_end() override;
-
-    app_state& app;
-    class_model& model;
 
 private:
     struct conditional_part {
@@ -45,9 +46,12 @@ private:
 
     void set_selection(class_component* block, bool box);
 
+    app_state& app_;
+    class_model& model_;
     model_preview& preview_;
     drag_list& list_;
     std::vector<conditional_part> conditional_parts_;
+    std::unique_ptr<class_model> deleted_;
 };
 
 }  // namespace brackwind

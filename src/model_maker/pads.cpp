@@ -128,14 +128,14 @@ void draw_hint_card(painter& paint, rect card, std::string_view hint) {
     draw_hint(paint, hint, card);
 }
 
-void draw_move_card(painter& paint, const model_maker& editor) {
+void draw_move_card(painter& paint, const model_maker& editor, const model_shape& model) {
     if (editor.selected_block()) {
         draw_pad_card(paint, move_card, "MOVE BLOCK", block_accent);
         draw_icon(paint, icon::cube_outline, move_pad_hub, 26, block_accent);
     } else if (editor.editing_box()) {
         draw_hint_card(
             paint, move_card,
-            editor.model.cmod
+            model.cmod
                 ? "The collision box is what\nthe player bumps into.\nSize it with this pad."
                 : "The box is fitted to the blocks\nwhen you leave. Switch Auto off\nto size it by hand.");
     } else {
@@ -144,35 +144,36 @@ void draw_move_card(painter& paint, const model_maker& editor) {
 }
 
 // A box that is fitted automatically is not the pad's to change.
-bool size_pad_is_idle(const model_maker& editor) {
-    return editor.editing_box() && !editor.model.cmod;
+bool size_pad_is_idle(const model_maker& editor, const model_shape& model) {
+    return editor.editing_box() && !model.cmod;
 }
 
-void draw_size_card(painter& paint, const model_maker& editor) {
+void draw_size_card(painter& paint, const model_maker& editor, const model_shape& model) {
     if (editor.editing_box())
         draw_pad_card(paint, size_card, "SIZE OF COLLISION BOX", box_accent);
     else
         draw_pad_card(paint, size_card, "SIZE OF BLOCK", block_accent);
-    const auto faded = paint.faded(size_pad_is_idle(editor) ? 0.4f : 1);
+    const auto faded = paint.faded(size_pad_is_idle(editor, model) ? 0.4f : 1);
     paint.draw_text("Length", size_pad_hub, theme::caption.sized(14).centred());
 }
 
-void step_size(model_maker& editor, const size_key& key) {
-    if (size_pad_is_idle(editor)) return;
+void step_size(model_maker& editor, model_shape& model, const size_key& key) {
+    if (size_pad_is_idle(editor, model)) return;
     const auto step = [&](double& size, double least) { size = std::max(size + key.step, least); };
-    if (editor.editing_box()) return step(editor.model.*key.of_box, least_box_size);
+    if (editor.editing_box()) return step(model.*key.of_box, least_box_size);
     editor.change_block([&](block_shape& block) { step(block.*key.of_block, least_block_size); });
 }
 
 }  // namespace
 
-void add_move_pad(stage& stage, model_maker& editor) {
+void add_move_pad(stage& stage, model_maker& editor, const class_model& model,
+                  const model_maker_state& camera) {
     stage.add<picture>(
-        "model_maker_move_pad", [&editor](painter& paint) { draw_move_card(paint, editor); },
+        "model_maker_move_pad", [&editor, &model](painter& paint) { draw_move_card(paint, editor, model); },
         editor_depth::panel);
     for (const move_key& each : move_keys) {
         const auto move = [&](block_shape& block) {
-            move_block(block, each.direction, editor.app.model_maker_state.mm_cam_dir, editor.model.rot);
+            move_block(block, each.direction, camera.mm_cam_dir, model.rot);
         };
         editor.show_with_block(add_key(stage, each.key, [&editor, move] { editor.change_block(move); }));
     }
@@ -182,13 +183,14 @@ void add_move_pad(stage& stage, model_maker& editor) {
     }
 }
 
-void add_size_pad(stage& stage, model_maker& editor) {
+void add_size_pad(stage& stage, model_maker& editor, class_model& model) {
     const auto has_subject = [&] { return editor.selected_block() || editor.editing_box(); };
-    const auto card = [&editor](painter& paint) { draw_size_card(paint, editor); };
+    const auto card = [&editor, &model](painter& paint) { draw_size_card(paint, editor, model); };
     editor.show_while(stage.add<picture>("model_maker_size_pad", card, editor_depth::panel), has_subject);
     for (const size_key& each : size_keys) {
         button& key = add_key(
-            stage, each.key, [&] { step_size(editor, each); }, [&] { return size_pad_is_idle(editor); });
+            stage, each.key, [&] { step_size(editor, model, each); },
+            [&] { return size_pad_is_idle(editor, model); });
         editor.show_while(key, has_subject);
     }
 }

@@ -4,10 +4,9 @@
 
 #include "art/look/marks.h"
 #include "core/storage/project_files.h"
-#include "core/storage/project_savers.h"
-#include "core/ui/notices.h"
 #include "core/ui/picture.h"
 #include "model_maker/editor_controls.h"
+#include "model_maker/editor_exits.h"
 #include "model_maker/editor_looks.h"
 #include "model_maker/model_editing.h"
 #include "platform/base/text.h"
@@ -72,10 +71,10 @@ void draw_divider(painter& paint, float y) {
     paint.fill_rect({side_column.x, y - 1, side_column.w, 2}, theme::card);
 }
 
-void draw_block_heading(painter& paint, const model_maker& editor) {
+void draw_block_heading(painter& paint, const model_maker& editor, const class_model& model) {
     draw_divider(paint, block_panel.y);
     if (const class_component* block = editor.selected_block()) {
-        const int number = position_of(editor.model.components, *block) + 1;
+        const int number = position_of(model.components, *block) + 1;
         return draw_heading(paint, "BLOCK " + std::to_string(number),
                             {heading_left, block_panel.y + 2, 190, 28}, block_accent);
     }
@@ -95,16 +94,14 @@ void draw_block_tile(painter& paint, rect area, const texture& sheet, int tile, 
     draw_icon(paint, icon::pencil, {band.right() - 16, band.centre().y}, 18, theme::grey);
 }
 
-void add_block_actions(stage& stage, model_maker& editor) {
-    const auto tile_look = [&editor](painter& paint, rect area, bool held) {
-        draw_block_tile(paint, area, editor.app.project_store.texture_sprite, editor.selected_block()->ct,
-                        held);
+void add_block_actions(stage& stage, app_state& app, model_maker& editor) {
+    const auto tile_look = [&editor, &sheet = app.project_store.texture_sprite](painter& paint, rect area,
+                                                                                bool held) {
+        draw_block_tile(paint, area, sheet, editor.selected_block()->ct, held);
     };
-    editor.show_with_block(stage.add<painted_button>(
-        "model_maker_block_tile", rect::spanning(756, 94, 895, 234), tile_look, [&] {
-            editor.app.picker_callback_state.texture_selector_caller = room::room_model_maker;
-            stage.enter(room::room_mm_texture_select);
-        }));
+    editor.show_with_block(
+        stage.add<painted_button>("model_maker_block_tile", rect::spanning(756, 94, 895, 234), tile_look,
+                                  [&] { open_texture_picker(stage, app.picker_callback_state); }));
     editor.show_with_block(
         stage.add<button>("model_maker_duplicate_block", rect::spanning(899, 96, 956, 143),
                           button_look{.caption = "Copy", .symbol = icon::content_copy, .stacked = true},
@@ -116,22 +113,6 @@ void add_block_actions(stage& stage, model_maker& editor) {
         [&] { editor.delete_selected_block(); }));
 }
 
-void duplicate_and_leave(stage& stage, model_maker& editor) {
-    duplicate_model(editor.app.project_store, editor.model);
-    report(stage, save_models(editor.app.project_store));
-    stage.enter(room::room_model_manager);
-}
-
-void ask_to_delete_model(stage& stage, model_maker& editor) {
-    stage.ask("Deleting current model...Are you sure? No undo is available.", [&] {
-        // The screen lasts until the frame ends, and nothing on it may reach the model meanwhile.
-        stage.deactivate_all_but(editor);
-        editor.active = false;
-        report(stage, delete_model(editor.app.project_store, editor.model));
-        stage.enter(room::room_model_manager);
-    });
-}
-
 void toggle_box_editing(model_maker& editor) {
     if (editor.editing_box()) return editor.select(nullptr);
     editor.start_box_editing();
@@ -139,11 +120,11 @@ void toggle_box_editing(model_maker& editor) {
 
 }  // namespace
 
-void add_block_panel(stage& stage, model_maker& editor) {
+void add_block_panel(stage& stage, app_state& app, model_maker& editor, const class_model& model) {
     stage.add<picture>(
-        "model_maker_block_panel", [&editor](painter& paint) { draw_block_heading(paint, editor); },
-        editor_depth::label);
-    add_block_actions(stage, editor);
+        "model_maker_block_panel",
+        [&editor, &model](painter& paint) { draw_block_heading(paint, editor, model); }, editor_depth::label);
+    add_block_actions(stage, app, editor);
     for (const auto& field : block_fields) {
         editor.show_with_block(add_number_field<block_shape>(
             stage, field, [&]() -> const block_shape& { return *editor.selected_block(); },
@@ -153,7 +134,7 @@ void add_block_panel(stage& stage, model_maker& editor) {
     }
 }
 
-void add_model_panel(stage& stage, model_maker& editor) {
+void add_model_panel(stage& stage, project_store& store, model_maker& editor, class_model& model) {
     const auto heading = [](painter& paint) {
         draw_divider(paint, model_panel_top);
         draw_heading(paint, "WHOLE", {heading_left, 423, 80, 18}, theme::blue);
@@ -161,23 +142,23 @@ void add_model_panel(stage& stage, model_maker& editor) {
     };
     stage.add<picture>("model_maker_model_panel", heading, editor_depth::label);
     stage.add<button>("model_maker_duplicate_model", rect::spanning(844, 417, 892, 466),
-                      button_look{.symbol = icon::content_copy}, [&] { duplicate_and_leave(stage, editor); });
+                      button_look{.symbol = icon::content_copy},
+                      [&] { duplicate_model_and_leave(stage, store, model); });
     stage.add<button>("model_maker_delete_model", rect::spanning(905, 417, 953, 466),
                       button_look{.symbol = icon::delete_, .symbol_color = theme::red},
-                      [&] { ask_to_delete_model(stage, editor); });
+                      [&] { ask_to_delete_model(stage, editor, store, model); });
 
-    const auto rotate_look = [&editor](painter& paint, rect area, bool held) {
-        draw_button(paint, area.inset(5, 1),
-                    {"Rotation " + number_text(editor.model.rot) + "°", icon::rotate_right}, {held});
+    const auto rotate_look = [&model](painter& paint, rect area, bool held) {
+        draw_button(paint, area.inset(5, 1), {"Rotation " + number_text(model.rot) + "°", icon::rotate_right},
+                    {held});
     };
     stage.add<painted_button>("model_maker_rotate", rect::spanning(750, 473, 960, 507), rotate_look, [&] {
-        rotate_model(editor.model);
+        rotate_model(model);
         editor.refresh_model();
     });
 }
 
-void add_box_panel(stage& stage, model_maker& editor) {
-    class_model& model = editor.model;
+void add_box_panel(stage& stage, model_maker& editor, class_model& model) {
     const auto heading = [](painter& paint) {
         draw_divider(paint, box_panel_top);
         draw_heading(paint, "COLLISION BOX", {heading_left, 518, 116, 34}, box_accent);

@@ -1,12 +1,11 @@
 // The controls along the top of the block editor.
 #include "core/storage/model_export.h"
-#include "core/storage/project_savers.h"
 #include "core/ui/button.h"
 #include "core/ui/name_dialog.h"
 #include "core/ui/notices.h"
 #include "model_maker/editor_controls.h"
+#include "model_maker/editor_exits.h"
 #include "model_maker/model_camera.h"
-#include "model_maker/model_editing.h"
 
 namespace brackwind {
 namespace {
@@ -27,17 +26,9 @@ void ask_to_export(stage& stage, const app_state& app, const class_model& model)
     });
 }
 
-void leave(stage& stage, const project_store& store, class_model& model) {
-    if (!model.cmod) fit_collision_box(model);
-    report(stage, save_models(store));
-    stage.enter(room::room_model_manager);
-}
-
 }  // namespace
 
-void add_tool_bar(stage& stage, model_maker& editor) {
-    app_state& app = editor.app;
-    class_model& model = editor.model;
+void add_tool_bar(stage& stage, app_state& app, class_model& model) {
     model_maker_state& state = app.model_maker_state;
 
     add_zoom_button(stage, "model_maker_zoom_out", rect::spanning(8, 11, 60, 63),
@@ -57,7 +48,7 @@ void add_tool_bar(stage& stage, model_maker& editor) {
         .caption_from([&] { return model.name; });
     stage
         .add<button>("model_maker_back", rect{758, 8, 194, 48}, button_look{"Models", icon::arrow_left},
-                     [&] { leave(stage, app.project_store, model); })
+                     [&] { leave_editor(stage, app.project_store, model); })
         .also_on_back_key();
 }
 

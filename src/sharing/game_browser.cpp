@@ -9,6 +9,7 @@
 #include "core/ui/notices.h"
 #include "sharing/icon_loader.h"
 #include "sharing/public_game_row.h"
+#include "sharing/server_lists.h"
 #include "sharing/sharing_screens.h"
 
 namespace brackwind {
@@ -18,7 +19,6 @@ constexpr const char* search_prompt = "Game or developer";
 
 constexpr rect filter_column{0, 64, 238, 576};
 constexpr rect list_window{238, 64, 722, 496};
-constexpr float visible_height = 480;
 // It hides the rows that pass under it, and keeps touches from their buttons.
 constexpr rect bottom_band{0, 560, 960, 80};
 // The search text stands centred on (603, 585), and the pager beside it.
@@ -98,7 +98,7 @@ void show_page(stage& stage, app_state& app, drag_list& list, const std::vector<
     if (auto* const earlier = stage.first<icon_loader>()) earlier->remove();
     list.remove_entries();
     list.scroll_to(0);
-    list.set_lowest_offset(visible_height - public_row_pitch * games.size());
+    list.set_lowest_offset(server_list_height - public_row_pitch * games.size());
     note_empty_list(list, app.server_browsing_state);
     if (auto* const frame = stage.first<browser_frame>())
         frame->show_range(app.server_browsing_state.PUBLIC_GAMES_OFFSET, static_cast<int>(games.size()));
@@ -251,8 +251,7 @@ private:
 
 void build_game_browser(stage& stage, app_state& app) {
     auto& list =
-        stage.add<drag_list>("download_games_main", app.touch_state, 0,
-                             drag_list_options{.window = list_window, .speed = 2, .still_margin = 250});
+        stage.add<drag_list>("download_games_main", app.touch_state, 0, fast_server_list(list_window));
     stage.add<header_bar>("DOWNLOAD GAMES").back("btn_download_games_back", [&] {
         stage.enter(room::room_open_game);
     });

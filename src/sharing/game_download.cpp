@@ -47,18 +47,6 @@ private:
 
 }  // namespace
 
-install_state check_install(const app_folder& folder, const installed_game& listed) {
-    const installed_game_files files(folder, listed.id);
-    if (!file_exists(files.pack)) return install_state::download;
-    if (!file_exists(files.record)) {
-        // Should it stay, the download replaces it.
-        (void)delete_file(files.pack);
-        return install_state::download;
-    }
-    const auto installed = read_installed_game(files.record);
-    return installed && installed->md5 == listed.md5 ? install_state::installed : install_state::update;
-}
-
 void start_game_download(stage& stage, app_state& app, const installed_game& listed) {
     add_unless_pending<download_game_get_file>(stage, app, listed);
 }

@@ -3,6 +3,7 @@
 #include "art/look/marks.h"
 #include "platform/images/tile_sheet.h"
 #include "sharing/game_download.h"
+#include "sharing/install_state.h"
 
 namespace brackwind {
 namespace {
@@ -51,7 +52,8 @@ std::shared_ptr<row_content> add_public_game_row(stage& stage, app_state& app, d
                    },
                    {});
 
-    const install_state state = check_install(app.app_identity.app_path, game.record);
+    remove_unrecorded_pack(app.app_identity.app_path, game.record.id);
+    const install_state state = install_state_of(app.app_identity.app_path, game.record);
     const action download = [&stage, &app, record = game.record] { start_game_download(stage, app, record); };
     list.add_entry(
         "download_game_download_button", button_place.moved({0, top}), least_row_top,

@@ -3,6 +3,7 @@
 #include "core/ui/picture.h"
 #include "sharing/answers.h"
 #include "sharing/icon_loader.h"
+#include "sharing/server_lists.h"
 #include "sharing/sharing_screens.h"
 
 namespace brackwind {

@@ -8,8 +8,6 @@
 
 namespace brackwind {
 
-inline constexpr const char* no_game_list_text = "Unable to get the game list.";
-
 // The frames between a tap and the request that it causes, in which the screen can show that it was heard.
 inline constexpr int request_delay = 2;
 

@@ -5,12 +5,11 @@
 #include "core/ui/notices.h"
 #include "sharing/answers.h"
 #include "sharing/request_object.h"
+#include "sharing/server_lists.h"
 #include "sharing/sharing_screens.h"
 
 namespace brackwind {
 namespace {
-
-constexpr float visible_height = 480;
 
 void draw_video_row(painter& paint, rect area, const listed_video& video, bool held) {
     constexpr float symbol_room = 56;
@@ -35,7 +34,7 @@ private:
     void show(const std::vector<listed_video>& videos) {
         app().touch_state.touch_drag = 0;
         list_.options.empty_note = "The game server's tutorial videos will be listed here.";
-        list_.set_lowest_offset(visible_height - row_pitch * videos.size());
+        list_.set_lowest_offset(server_list_height - row_pitch * videos.size());
         if (videos.empty()) tell("No videos are available.");
         for (float top = list_top; const listed_video& video : videos) {
             list_.add_entry(
@@ -52,8 +51,7 @@ private:
 }  // namespace
 
 void build_video_tutorials(stage& stage, app_state& app) {
-    auto& list = stage.add<drag_list>("video_manager_main", app.touch_state, 0,
-                                      drag_list_options{.speed = 2, .still_margin = 250});
+    auto& list = stage.add<drag_list>("video_manager_main", app.touch_state, 0, fast_server_list());
     stage.add<header_bar>("VIDEO TUTORIALS").back("btn_video_manager_back", [&] { back_to_menu(stage); });
     stage.add<videos_get_list>(app, list);
 }

@@ -23,7 +23,8 @@ public:
     }
 
     void step() override {
-        // The song can be deleted while it plays.
+        // The composer keeps a deleted song until it ends, and the player with it; should the song end first,
+        // so does the player.
         if (!song_) return remove();
         const song_beat beat = stepper_.advance(*song_);
         if (beat == song_beat::none) return;

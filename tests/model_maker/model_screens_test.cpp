@@ -185,12 +185,14 @@ TEST_F(model_screens, duplicating_and_deleting_reach_the_project_folder_at_once)
     EXPECT_TRUE(file_exists(component_file));
 
     app.tap("model_manager_button", 0);
+    const handle<class_model> deleted = app.state().editor_selection.current_model;
     tap({delete_model});
     app.no();
     tap({delete_model});
     app.yes();
     EXPECT_EQ(app.screen(), "room_model_manager");
     EXPECT_FALSE(file_exists(component_file));
+    EXPECT_FALSE(deleted) << "the model ends with its editor";
 
     test_app restarted(folder);
     restarted.open_project();

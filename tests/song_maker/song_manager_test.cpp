@@ -95,6 +95,26 @@ TEST_F(song_manager, a_song_is_deleted_on_yes_even_while_it_plays) {
     EXPECT_THAT(file_text(list_file()), HasSubstr(kept.UID.text()));
 }
 
+// Every panel of the composer shows its song, so the record must outlive them all, and the composer must not
+// open once it has gone.
+TEST_F(song_manager, a_deleted_song_ends_with_its_composer_and_is_not_opened_again) {
+    create_song("First");
+    app.tap("song_manager_button", 0);
+    app.tap("song_maker_play_song");
+    const handle<class_song> deleted = app.state().editor_selection.current_song;
+    app.tap("btn_song_maker_delete");
+    (void)app.shot();
+    app.yes();
+    (void)app.shot();
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(app.screen(), "room_song_manager");
+
+    app.app().current_stage().enter(room::room_song_maker);
+    app.wait(1);
+    EXPECT_EQ(app.screen(), "room_song_manager");
+    (void)app.shot();
+}
+
 TEST_F(song_manager, a_failed_save_is_reported) {
     app.tap("btn_song_manager_create");
     block_file(file_of(*app.store().songs.at(0)));

@@ -29,6 +29,7 @@ outcome save_level_details(const project_store& store, const class_level& level)
 
 // Each ends the record, saves what is left of its kind, and only then removes the record's files.
 // An object type takes its placed instances with it; the levels after a deleted one are numbered anew.
+// A record that its caller has taken out of the list already, to end it later, has only its files removed.
 outcome delete_object(project_store& store, const object_record& object);
 outcome delete_level(project_store& store, const class_level& level);
 outcome delete_song(project_store& store, const class_song& song);
