@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <span>
+#include <string_view>
 
 #include "driven_process.h"
 #include "reference_project.h"
@@ -95,6 +96,11 @@ void print_memory(const path& folder) {
 
 int main(int argc, char** argv) try {
     using namespace brackwind;
+    // For measurements made from outside, such as those of the real window.
+    if (argc == 3 && std::string_view(argv[1]) == "--write-reference-project") {
+        write_reference_project({argv[2]}, 1);
+        return 0;
+    }
     // Repetitions are shuffled, so that whatever else the machine is doing falls on all timings alike.
     std::string repetitions = "--benchmark_repetitions=5";
     std::string shuffled = "--benchmark_enable_random_interleaving=true";

@@ -39,8 +39,10 @@ public:
     const world& actors() const { return shown().first<level_run>()->actors(); }
 
     void step(int frames = 1) { app_.wait(frames); }
+    // Drawn even when the picture is the one on show, which is the cost of a screen while it changes.
     void draw(const std::function<void(painter&)>& picture) {
         if (!display_) display_.emplace(shown().device(), display_kind::offscreen, 960, 640);
+        display_->invalidate();
         display_->draw(picture);
         display_->finish();
     }

@@ -8,7 +8,8 @@ namespace brackwind {
 class editor_app : public test_app {
 public:
     // Stands in the level manager.
-    explicit editor_app(const scratch_folder& folder) : test_app(folder) {
+    explicit editor_app(const scratch_folder& folder, bool draw_every_frame = false)
+        : test_app(folder, {}, draw_every_frame) {
         create_project();
         tap("btn_level_manager");
     }

@@ -6,17 +6,17 @@
 namespace brackwind {
 namespace {
 
-driver_options options_for(const scratch_folder& folder, app_options options) {
+driver_options options_for(const scratch_folder& folder, app_options options, bool draw_every_frame) {
     options.dir = folder.path();
     // Each folder has chance of its own, so that two devices never share a rating id; a restart keeps the
     // seed.
-    return {options, folder.number()};
+    return {.app = options, .seed = folder.number(), .draw_every_frame = draw_every_frame};
 }
 
 }  // namespace
 
-test_app::test_app(const scratch_folder& folder, app_options options)
-    : driver(options_for(folder, std::move(options))) {}
+test_app::test_app(const scratch_folder& folder, app_options options, bool draw_every_frame)
+    : driver(options_for(folder, std::move(options), draw_every_frame)) {}
 
 void test_app::create_project(const std::string& title, std::string_view set) {
     wait(60);
@@ -33,6 +33,12 @@ void test_app::open_project(int row) {
     tap("btn_game_editor");
     tap("btn_open_project");
     tap("project_manager_button", row);
+}
+
+int test_app::drawn_in(int frames) {
+    const int before = frames_drawn();
+    wait(frames);
+    return frames_drawn() - before;
 }
 
 void test_app::drag(point from, point to, int frames) {

@@ -11,8 +11,9 @@ namespace brackwind {
 
 class test_app : public driver {
 public:
-    // Stands on the title screen. A second one in the same folder is the app started anew.
-    explicit test_app(const scratch_folder& folder, app_options options = {});
+    // Stands on the title screen. A second one in the same folder is the app started anew. Frames are drawn
+    // for shots alone, or every one of them.
+    explicit test_app(const scratch_folder& folder, app_options options = {}, bool draw_every_frame = false);
 
     // From the title screen to the create-game menu. The set is "empty", "general" or "scifi".
     void create_project(const std::string& title = "Test", std::string_view set = "general");
@@ -22,6 +23,8 @@ public:
     void drag(point from, point to, int frames = 8);
     void hold(point place, int frames);
     void hold_key(int code, int frames);
+    // Runs that many frames and counts those that were drawn.
+    int drawn_in(int frames);
     // Drags the screen's list until the object lies well within the screen, and gives its bounds there.
     rect scroll_to(std::string_view name, int number = 0);
 

@@ -131,7 +131,7 @@ display& driver::draw() {
     if (!display_)
         display_ = std::make_unique<display>(device_, display_kind::offscreen, options_.window_width,
                                              options_.window_height);
-    display_->draw([&](painter& paint) { app_->draw(paint); });
+    if (display_->draw([&](painter& paint) { app_->draw(paint); })) ++frames_drawn_;
     return *display_;
 }
 

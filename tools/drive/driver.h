@@ -59,6 +59,8 @@ public:
     image shot();
 
     int frame() const { return frame_; }
+    // Those whose picture was not the one on show already.
+    int frames_drawn() const { return frames_drawn_; }
     bool ended() const { return app_->ended(); }
     std::string screen() const;
     // The active objects that can be touched, in the order of creation; only those of `name` unless it is
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<display> display_;  // opened when the first frame is drawn
     std::unique_ptr<application> app_;
     int frame_ = 0;
+    int frames_drawn_ = 0;
     std::vector<started_sound> sounds_;
     std::vector<std::string> links_;
 };

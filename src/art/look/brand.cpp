@@ -88,7 +88,11 @@ void brand_picture::draw(painter& paint, int frame) const {
     paint.fill_gradient({0, 0, design_space.w, 200}, theme::ink, dusk);
     paint.fill_gradient({0, 200, design_space.w, 90}, dusk, color::hex(0xe88a5c));
 
-    const float sway = 6 * std::sin(frame / 240.0f);
+    // The view moves in steps of a tenth of a unit: less than a pixel on all but the nearest ground, which
+    // lies in the dark under the menu. Between two steps a frame asks for the picture on show, which is not
+    // drawn again, so the sway costs a few pictures a second rather than every frame.
+    constexpr float step = 0.1f;
+    const float sway = step * std::round(6 / step * std::sin(frame / 240.0f));
     scene(paint, design_space,
           {.eye = {0, sway, 24}, .target = {192, 0, 24}, .field_of_view = 54, .near_plane = 4})
         .draw(courtyard_, sheet_);

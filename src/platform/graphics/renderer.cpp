@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/graphics/gl_objects.h"
@@ -141,6 +142,73 @@ void keep_shown(std::span<const mesh_vertex> vertices, const solid_pass& pass,
     }
 }
 
+bool same_picture(const texture& a, const texture& b) {
+    return a.shared_pixels() == b.shared_pixels() && a.filter() == b.filter();
+}
+
+// What a frame asks for, step by step. Pictures are held, so that none that is on show can end and leave its
+// address to another.
+struct clear_step {
+    color fill;
+    friend bool operator==(const clear_step&, const clear_step&) = default;
+};
+struct clip_step {
+    pixel_rect clip;
+    friend bool operator==(const clip_step&, const clip_step&) = default;
+};
+// Flat quads in a row with one picture; none stands for the atlas.
+struct flat_step {
+    texture picture;
+    std::size_t first = 0;
+    std::size_t quads = 0;
+    friend bool operator==(const flat_step& a, const flat_step& b) {
+        return same_picture(a.picture, b.picture) && a.first == b.first && a.quads == b.quads;
+    }
+};
+struct scene_step {
+    pixel_rect port;
+    friend bool operator==(const scene_step&, const scene_step&) = default;
+};
+struct mesh_step {
+    mesh shape;
+    texture picture;
+    solid_pass pass;
+    friend bool operator==(const mesh_step& a, const mesh_step& b) {
+        return a.shape.shared_data() == b.shape.shared_data() && same_picture(a.picture, b.picture) &&
+               a.pass == b.pass;
+    }
+};
+// Gathered quads, which are never compared.
+struct stream_step {
+    std::size_t first = 0;
+    std::size_t vertices = 0;
+    texture picture;
+    solid_pass pass;
+    friend bool operator==(const stream_step& /*a*/, const stream_step& /*b*/) { return false; }
+};
+using frame_step = std::variant<clear_step, clip_step, flat_step, scene_step, mesh_step, stream_step>;
+
+struct frame_request {
+    int width = 0;
+    int height = 0;
+    std::vector<frame_step> steps;
+    std::vector<flat_vertex> flat;
+    std::vector<mesh_vertex> gathered;
+    // False when the frame must be drawn whatever the next one asks for.
+    bool comparable = true;
+
+    void clear() {
+        steps.clear();
+        flat.clear();
+        gathered.clear();
+        comparable = true;
+    }
+    friend bool operator==(const frame_request& a, const frame_request& b) {
+        return a.comparable && b.comparable && a.width == b.width && a.height == b.height &&
+               a.steps == b.steps && a.flat == b.flat;
+    }
+};
+
 }  // namespace
 
 struct renderer::state {
@@ -148,9 +216,17 @@ struct renderer::state {
 
     const graphics_memory& memory;
     int cleanings_seen = 0;
+    int losses_seen = 0;
     int width = 0;
     int height = 0;
     pixel_rect scene_port;
+
+    frame_request request;
+    std::size_t steps_sent = 0;
+    // What the picture on show was drawn from, while it is still there to be kept.
+    frame_request shown;
+    bool shown_kept = false;
+    bool drawn = false;
 
     gl_program flat_program{flat_vertex_shader, flat_fragment_shader};
     // Without and with the alpha test; compiled when first needed, since menus need neither.
@@ -161,9 +237,6 @@ struct renderer::state {
     gl_copies<gl_texture> textures;
     gl_copies<mesh_buffers> meshes;
     std::vector<mesh_vertex> shown_quads;
-
-    std::vector<flat_vertex> batch;
-    GLuint batch_texture = 0;
 
     // Stamps stand side by side on shelves. The first pixel is solid.
     gl_texture atlas;
@@ -197,26 +270,65 @@ struct renderer::state {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_INT, nullptr);
     }
 
-    void add_to_batch(GLuint picture, const std::array<flat_vertex, 4>& corners) {
-        if (picture != batch_texture) flush();
-        batch_texture = picture;
-        batch.insert(batch.end(), corners.begin(), corners.end());
+    void add_flat(const texture& picture, const std::array<flat_vertex, 4>& corners) {
+        auto* const last = request.steps.empty() ? nullptr : std::get_if<flat_step>(&request.steps.back());
+        if (last && same_picture(last->picture, picture) && request.steps.size() > steps_sent)
+            ++last->quads;
+        else
+            request.steps.emplace_back(flat_step{picture, request.flat.size() / 4, 1});
+        request.flat.insert(request.flat.end(), corners.begin(), corners.end());
     }
 
-    void flush() {
-        if (batch.empty()) return;
+    void send(const clear_step& step) {
+        glClearColor(step.fill.r / 255.0f, step.fill.g / 255.0f, step.fill.b / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    void send(const clip_step& step) { set_box(glScissor, step.clip); }
+    void send(const flat_step& step) {
         glViewport(0, 0, width, height);
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         flat_program.use();
         glUniform2f(flat_program.uniform("display"), static_cast<float>(width), static_cast<float>(height));
-        glBindTexture(GL_TEXTURE_2D, batch_texture);
-        fill_buffer<flat_vertex>(GL_ARRAY_BUFFER, stream, batch, GL_STREAM_DRAW);
+        glBindTexture(GL_TEXTURE_2D, step.picture ? name_of(step.picture) : GLuint{atlas});
+        const std::span<const flat_vertex> corners(request.flat.data() + 4 * step.first, 4 * step.quads);
+        fill_buffer(GL_ARRAY_BUFFER, stream, corners, GL_STREAM_DRAW);
         set_attribute(0, 2, GL_FLOAT, sizeof(flat_vertex), offsetof(flat_vertex, position));
         set_attribute(1, 2, GL_FLOAT, sizeof(flat_vertex), offsetof(flat_vertex, uv));
         set_attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(flat_vertex), offsetof(flat_vertex, tint));
-        draw_bound_quads(batch.size() / 4);
-        batch.clear();
+        draw_bound_quads(step.quads);
+    }
+    void send(const scene_step& step) {
+        scene_port = step.port;
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    void send(const mesh_step& step) {
+        const mesh_buffers& buffers = meshes.find(step.shape.shared_data(), [&](mesh_buffers& made) {
+            fill_buffer(GL_ARRAY_BUFFER, made.vertices, step.shape.vertices(), GL_STATIC_DRAW);
+            fill_buffer<GLuint>(GL_ELEMENT_ARRAY_BUFFER, made.indices, piece_indices(step.shape),
+                                GL_STATIC_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        });
+        if (step.pass.cull)
+            draw_pieces(buffers, step.shape, step.picture, step.pass);
+        else
+            draw_solid(buffers.vertices, step.shape.vertices(), step.picture, step.pass);
+    }
+    void send(const stream_step& step) {
+        std::span<const mesh_vertex> vertices(request.gathered.data() + step.first, step.vertices);
+        if (step.pass.cull) {
+            keep_shown(vertices, step.pass, shown_quads);
+            vertices = shown_quads;
+            if (vertices.empty()) return;
+        }
+        fill_buffer(GL_ARRAY_BUFFER, stream, vertices, GL_STREAM_DRAW);
+        draw_solid(stream, vertices, step.picture, step.pass);
+    }
+
+    // Sends the steps of this frame that have not been sent yet.
+    void send_request() {
+        for (; steps_sent < request.steps.size(); ++steps_sent)
+            std::visit([this](const auto& step) { send(step); }, request.steps[steps_sent]);
     }
 
     // Binds the program, the picture and the vertices for drawing.
@@ -261,11 +373,13 @@ struct renderer::state {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     }
 
-    // A full atlas starts over, once all that was gathered from it has been drawn.
+    // A full atlas starts over, once all that was gathered from it has been drawn; the frame is then drawn
+    // whatever it asks for.
     pixel_rect reserve_in_atlas(int w, int h) {
         if (shelf.x + w > atlas_size) shelf = {0, shelf.y + shelf.h, 0, 0};
         if (shelf.y + h > atlas_size) {
-            flush();
+            send_request();
+            request.comparable = false;
             stamps.clear();
             shelf = {2, 0, 0, 2};
         }
@@ -300,25 +414,46 @@ void renderer::begin_frame(int width, int height) {
     if (std::exchange(state_->cleanings_seen, state_->memory.cleanings()) != state_->memory.cleanings()) {
         state_->textures.clear();
         state_->meshes.clear();
+        state_->shown_kept = false;
     }
+    // After a pause the display may have been given back.
+    if (std::exchange(state_->losses_seen, state_->memory.losses()) != state_->memory.losses())
+        state_->shown_kept = false;
     state_->width = width;
     state_->height = height;
+    state_->request.clear();
+    state_->request.width = width;
+    state_->request.height = height;
+    state_->steps_sent = 0;
     set_clip({0, 0, width, height});
 }
 
 void renderer::end_frame() {
-    state_->flush();
-    state_->textures.drop_orphans();
-    state_->meshes.drop_orphans();
+    state& now = *state_;
+    now.drawn = !now.shown_kept || now.steps_sent > 0 || !(now.request == now.shown);
+    if (now.drawn) {
+        now.send_request();
+        std::swap(now.shown, now.request);
+        now.shown_kept = now.shown.comparable;
+    }
+    now.request.clear();
+    now.textures.drop_orphans();
+    now.meshes.drop_orphans();
+}
+
+bool renderer::frame_drawn() const {
+    return state_->drawn;
+}
+
+void renderer::invalidate() {
+    state_->shown_kept = false;
 }
 
 void renderer::finish() {
-    state_->flush();
     glFinish();
 }
 
 image renderer::read_pixels() {
-    state_->flush();
     image shot(state_->width, state_->height);
     const auto pixels = shot.pixels();
     glReadPixels(0, 0, shot.width(), shot.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -332,22 +467,19 @@ image renderer::read_pixels() {
 }
 
 void renderer::set_clip(pixel_rect clip) {
-    state_->flush();
-    state_->set_box(glScissor, clip);
+    state_->request.steps.emplace_back(clip_step{clip});
 }
 
 void renderer::clear(color fill) {
-    state_->flush();
-    glClearColor(fill.r / 255.0f, fill.g / 255.0f, fill.b / 255.0f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    state_->request.steps.emplace_back(clear_step{fill});
 }
 
 void renderer::add_quad(const texture& picture, const std::array<flat_vertex, 4>& corners) {
-    state_->add_to_batch(state_->name_of(picture), corners);
+    if (picture) state_->add_flat(picture, corners);
 }
 
 void renderer::add_quad(const std::array<flat_vertex, 4>& corners) {
-    state_->add_to_batch(state_->atlas, corners);
+    state_->add_flat({}, corners);
 }
 
 point renderer::solid_uv() const {
@@ -371,36 +503,20 @@ stamp renderer::find_stamp(std::uint64_t key, const std::function<coverage()>& m
 }
 
 void renderer::begin_scene(pixel_rect port) {
-    state_->flush();
-    state_->scene_port = port;
-    glClear(GL_DEPTH_BUFFER_BIT);
+    state_->request.steps.emplace_back(scene_step{port});
 }
 
 void renderer::draw_mesh(const mesh& shape, const texture& picture, const solid_pass& pass) {
     if (shape.vertices().empty() || !picture) return;
-    state_->flush();
-    const mesh_buffers& buffers = state_->meshes.find(shape.shared_data(), [&](mesh_buffers& made) {
-        fill_buffer(GL_ARRAY_BUFFER, made.vertices, shape.vertices(), GL_STATIC_DRAW);
-        fill_buffer<GLuint>(GL_ELEMENT_ARRAY_BUFFER, made.indices, piece_indices(shape), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state_->indices);
-    });
-    if (pass.cull)
-        state_->draw_pieces(buffers, shape, picture, pass);
-    else
-        state_->draw_solid(buffers.vertices, shape.vertices(), picture, pass);
+    state_->request.steps.emplace_back(mesh_step{shape, picture, pass});
 }
 
 void renderer::draw_quads(const quad_list& quads, const texture& picture, const solid_pass& pass) {
+    frame_request& request = state_->request;
+    request.comparable = false;
     if (quads.vertices().empty() || !picture) return;
-    std::span<const mesh_vertex> shown = quads.vertices();
-    if (pass.cull) {
-        keep_shown(shown, pass, state_->shown_quads);
-        shown = state_->shown_quads;
-        if (shown.empty()) return;
-    }
-    state_->flush();
-    fill_buffer(GL_ARRAY_BUFFER, state_->stream, shown, GL_STREAM_DRAW);
-    state_->draw_solid(state_->stream, shown, picture, pass);
+    request.steps.emplace_back(stream_step{request.gathered.size(), quads.vertices().size(), picture, pass});
+    request.gathered.insert(request.gathered.end(), quads.vertices().begin(), quads.vertices().end());
 }
 
 }  // namespace brackwind

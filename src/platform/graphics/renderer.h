@@ -1,5 +1,8 @@
 // The one place that speaks OpenGL. It needs a current context for as long as it lives.
 // Screens draw through `painter` and `scene`, never through this.
+//
+// A frame is gathered first and drawn when it ends. One that asks for just what the picture on show was drawn
+// from is not drawn at all, so a still screen costs next to nothing and no screen has to know.
 #pragma once
 
 #include <array>
@@ -20,6 +23,8 @@ struct flat_vertex {
     point position;
     point uv;
     color tint;
+
+    friend bool operator==(const flat_vertex&, const flat_vertex&) = default;
 };
 
 // A coverage as it lies in the atlas.
@@ -35,6 +40,8 @@ struct solid_pass {
     bool depth_test = true;
     float opacity = 1;
     bool cull = true;  // leaves out what the view cannot show
+
+    friend bool operator==(const solid_pass&, const solid_pass&) = default;
 };
 
 class renderer {
@@ -45,8 +52,14 @@ public:
 
     void begin_frame(int width, int height);
     void end_frame();
+    // Whether the frame that ended last was drawn.
+    bool frame_drawn() const;
+    // The picture on show is lost or spoilt, as when the window is exposed: the next frame is drawn whatever
+    // it asks for.
+    void invalidate();
     // Waits until everything sent so far has been drawn.
     void finish();
+    // Of the frame drawn last.
     image read_pixels();
 
     void set_clip(pixel_rect clip);
@@ -63,6 +76,8 @@ public:
 
     void begin_scene(pixel_rect port);
     void draw_mesh(const mesh& shape, const texture& picture, const solid_pass& pass);
+    // Quads gathered anew are taken to be new, so the frame is drawn; a level run has such quads in every
+    // frame.
     void draw_quads(const quad_list& quads, const texture& picture, const solid_pass& pass);
 
 private:

@@ -15,6 +15,7 @@ void graphics_memory::lose_surfaces() {
         if (const auto picture = known.lock()) *picture = texture();
     }
     surfaces_.clear();
+    ++losses_;
 }
 
 }  // namespace brackwind

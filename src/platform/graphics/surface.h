@@ -34,7 +34,9 @@ private:
 class graphics_memory {
 public:
     surface make_surface(image pixels, sampling filter = sampling::hard);
+    // The app was paused: every surface is lost, and so may be the picture on show.
     void lose_surfaces();
+    int losses() const { return losses_; }
 
     // Has the renderer release its copies of all textures and meshes; they are loaded again when next drawn.
     void clean_textures() { ++cleanings_; }
@@ -43,6 +45,7 @@ public:
 private:
     std::vector<std::weak_ptr<texture>> surfaces_;
     int cleanings_ = 0;
+    int losses_ = 0;
 };
 
 }  // namespace brackwind

@@ -13,6 +13,8 @@ struct pixel_rect {
     int y = 0;
     int w = 0;
     int h = 0;
+
+    friend constexpr bool operator==(pixel_rect, pixel_rect) = default;
 };
 
 class image {

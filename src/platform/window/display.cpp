@@ -80,13 +80,16 @@ display::~display() {
     SDL_GL_MakeCurrent(window_.get(), context_.get());
 }
 
-void display::draw(const std::function<void(painter&)>& picture) {
+bool display::draw(const std::function<void(painter&)>& picture) {
     SDL_GL_MakeCurrent(window_.get(), context_.get());
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_.get(), &width, &height);
-    painter paint(*renderer_, device_.fonts, width, height);
-    picture(paint);
+    {
+        painter paint(*renderer_, device_.fonts, width, height);
+        picture(paint);
+    }
+    return renderer_->frame_drawn();
 }
 
 void display::present() {

@@ -20,10 +20,14 @@ public:
     display(device& services, display_kind kind, int width, int height);
     ~display();
 
-    void draw(const std::function<void(painter&)>& picture);
+    // False when the picture asked for is the one on show, which then stays as it is.
+    bool draw(const std::function<void(painter&)>& picture);
     // Of what was drawn last.
     void present();
+    // The next picture is drawn whatever it is: the one on show was exposed, resized or moved.
+    void invalidate() { renderer_->invalidate(); }
     void finish() { renderer_->finish(); }
+    // Of what was drawn last, as long as it has not been presented since.
     image read_pixels() { return renderer_->read_pixels(); }
 
     bool is_hidden() const;

@@ -34,6 +34,20 @@ std::optional<int> key_code(const SDL_Keysym& pressed) {
     return std::nullopt;
 }
 
+// What the window shows may be gone or wrong after these, even if the picture asked for stays the same.
+bool spoils_picture(const SDL_WindowEvent& happened) {
+    switch (happened.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 bool event_pump::pump() {
@@ -47,6 +61,10 @@ bool event_pump::pump() {
         case SDL_QUIT: return false;
         case SDL_APP_DIDENTERFOREGROUND:
         case SDL_RENDER_DEVICE_RESET: device_.note_pause(); break;
+        case SDL_RENDER_TARGETS_RESET: display_.invalidate(); break;
+        case SDL_WINDOWEVENT:
+            if (spoils_picture(event.window)) display_.invalidate();
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: take_mouse(event); break;

@@ -30,9 +30,8 @@ void run_frame_loop(device& services, display& shown, const std::function<bool()
         for (; due <= now; due += frame_time) {
             if (!run_frame()) return;
         }
-        if (shown.is_hidden()) continue;
-        shown.draw(draw);
-        shown.present();
+        // A frame that would show the picture on show is neither drawn nor presented.
+        if (!shown.is_hidden() && shown.draw(draw)) shown.present();
     }
 }
 
