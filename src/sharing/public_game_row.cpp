@@ -27,7 +27,6 @@ void draw_public_game(painter& paint, point origin, const public_game& game, con
     paint.draw_label(content.note, developer_place.moved(origin), theme::note);
     paint.draw_label(game.rating, rating_place.moved(origin), theme::note);
     paint.draw_label("Installed: " + game.installs, installs_place.moved(origin), theme::note);
-    draw_stars(paint, stars_place.moved(origin), game.stars);
 }
 
 button_look look_of(install_state state) {
@@ -50,6 +49,10 @@ std::shared_ptr<row_content> add_public_game_row(stage& stage, app_state& app, d
                        draw_public_game(paint, area.corner(), game, *content);
                    },
                    {});
+    list.add_entry(
+        "download_game_stars", stars_place.moved({0, top}), any_top,
+        [stars = game.stars](painter& paint, rect area, bool /*held*/) { draw_stars(paint, area, stars); },
+        {});
 
     const install_state state = check_install(app.app_identity.app_path, game.record);
     const action download = [&stage, &app, record = game.record] { start_game_download(stage, app, record); };
