@@ -22,12 +22,13 @@ constexpr rect all_layer_buttons = rect::spanning(57, 9, 363, 40);
 
 constexpr int frames_to_delete = 60;
 
-// Of the two boxes.
 constexpr text_style caption_style = theme::caption.sized(14).centred();
+// Below the object box's corner, where the middle of its caption lies.
+constexpr float caption_drop = 90;
 
-// On a card of its own, since the picture above may reach under it.
+// On a card of its own, since it lies over the lower part of the preview.
 void draw_box_caption(painter& paint, rect box, std::string_view caption) {
-    const rect place{box.x + 2, box.bottom() - 27, box.w - 4, 22};
+    const rect place = rect::around({box.centre().x, box.y + caption_drop}, box.w - 4, 22);
     const float width = std::min(paint.text_width(caption, caption_style) + 2 * theme::gap, place.w);
     paint.fill_round_rect(rect::around(place.centre(), width, place.h), theme::corner, theme::card);
     paint.draw_label(caption, place, caption_style);
@@ -92,12 +93,11 @@ void draw_current_object(painter& paint, rect area, const app_state& app, bool h
 }
 
 void draw_current_texture(painter& paint, rect area, const app_state& app, bool held) {
+    // The tile fills the box whole, so nothing is written over it.
     const int tile = app.editor_selection.current_sprite;
     draw_framed_tile(paint, app.project_store.texture_sprite, tile, area);
-    if (!is_tile(tile)) draw_missing_texture(paint, rect::around({area.centre().x, area.y + 53}, 72, 72));
+    if (!is_tile(tile)) draw_missing_texture(paint, rect::around(area.centre(), 72, 72));
     if (held) paint.fill_rect(area, white.faded(0.2f));
-
-    draw_box_caption(paint, area, is_tile(tile) ? "TEXTURE" : "NO TEXTURE");
 }
 
 }  // namespace brackwind

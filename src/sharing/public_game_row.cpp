@@ -28,7 +28,6 @@ void draw_public_game(painter& paint, point origin, const public_game& game, con
     paint.draw_label(content.note, developer_place.moved(origin), theme::note);
     paint.draw_label(game.rating, rating_place.moved(origin), theme::note);
     paint.draw_label("Installed: " + game.installs, installs_place.moved(origin), theme::note);
-    draw_stars(paint, stars_place.moved(origin), game.stars);
 }
 
 button_look look_of(install_state state) {
@@ -51,6 +50,10 @@ std::shared_ptr<row_content> add_public_game_row(stage& stage, app_state& app, d
                        draw_public_game(paint, area.corner(), game, *content);
                    },
                    {});
+    list.add_entry(
+        "download_game_stars", stars_place.moved({0, top}), any_top,
+        [stars = game.stars](painter& paint, rect area, bool /*held*/) { draw_stars(paint, area, stars); },
+        {});
 
     remove_unrecorded_pack(app.app_identity.app_path, game.record.id);
     const install_state state = install_state_of(app.app_identity.app_path, game.record);

@@ -31,12 +31,12 @@ sprite_editor::sprite_editor(brackwind::stage& stage, app_state& app)
       press_guard_(stage.add<screen_object>("sed_press_guard", rect(), depth_of::modal)),
       previous_pointer_(pointer()),
       selection_ink_(random_selection_ink(flicker_)) {
-    rebuild_surfaces();
+    validate_canvas();
+    render_mini();
 }
 
-void sprite_editor::rebuild_surfaces() {
+void sprite_editor::validate_canvas() {
     sprite_editor_surface_trans_ = stage().device().graphics.make_surface(paint_transparency_pattern());
-    render_mini();
 }
 
 void sprite_editor::render_mini() {

@@ -11,8 +11,11 @@ class sprite_editor : public screen_object {
 public:
     sprite_editor(brackwind::stage& stage, app_state& app);
 
-    // Makes anew what a pause has taken. Until then, whatever is drawn from a lost surface is left out.
-    void rebuild_surfaces();
+    // These two make anew what a pause has taken; until then, whatever is drawn from a lost surface is left
+    // out. The first makes the transparency backdrop, the second the actual-size image of the canvas. The
+    // cells themselves are drawn straight from the canvas every frame, so they have no surface to lose.
+    void validate_canvas();
+    void render_mini();
 
     void on_hold_anywhere() override;
     void on_release_anywhere() override;
@@ -24,7 +27,6 @@ public:
 
 private:
     void read_draw_button();
-    void render_mini();
     void draw_canvas(painter& paint) const;
     void draw_gesture_hint(painter& paint) const;
     void draw_mini_preview(painter& paint) const;

@@ -15,7 +15,10 @@ surface_renderer::surface_renderer(brackwind::stage& stage, const game_run_state
     persistent = true;
     after(rebuild_delay, [this, &stage, &game] {
         auto* const editor = stage.first<sprite_editor>();
-        if (editor && game.game_mode == game_mode::create) editor->rebuild_surfaces();
+        if (editor && game.game_mode == game_mode::create) {
+            editor->validate_canvas();
+            editor->render_mini();
+        }
         remove();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "level_editor/editor_app.h"
 #include "level_editor/editor_guide.h"
+#include "platform/images/tile_sheet.h"
 
 namespace brackwind {
 namespace {
@@ -236,8 +237,47 @@ TEST_F(level_editor_test, the_object_box_shows_nothing_without_a_type_and_centre
     const auto [shown, _] = column();
     const auto green = [](color c) { return c.g > c.r + 60 && c.g > c.b + 20; };
     const auto top = std::ranges::find_if(shown, green) - shown.begin();
-    const auto bottom = shown.rend() - std::ranges::find_if(shown.rbegin(), shown.rend(), green);
-    EXPECT_NEAR((top + bottom) / 2.0, 64, 1.5);
+    // The caption lies over the badge's lower half, so its middle is found from its widest row above it.
+    const image shot = app.shot();
+    int left = static_cast<int>(box.right()), right = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y) + 78; ++y) {
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x) {
+            if (!green(shot.at(x, y))) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+        }
+    }
+    EXPECT_NEAR((left + right) / 2.0, box.centre().x, 1.5);
+    EXPECT_NEAR(top + (right - left) / 2.0, 64, 1.5) << "the badge is round";
+
+    // A wall's preview is a thin bar, so the rows in which two captions differ are those of their letters.
+    app.choose(class_fps_wall_0);
+    const auto caption_rows = [&](const char* caption) {
+        app.type_of(class_fps_wall_0).object_type = caption;
+        app.wait(1);
+        return app.shot().cropped({static_cast<int>(box.x), static_cast<int>(box.y), 128, 128});
+    };
+    const image narrow = caption_rows("I");
+    const image wide = caption_rows("WWWWWW");
+    int first = 128, last = -1;
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            if (narrow.at(x, y) == wide.at(x, y)) continue;
+            first = std::min(first, y);
+            last = std::max(last, y);
+        }
+    }
+    EXPECT_NEAR((first + last + 1) / 2.0, 90, 2);
+}
+
+TEST_F(level_editor_test, the_texture_box_is_its_tile_at_four_times_and_nothing_over_it) {
+    constexpr int tile = 17;
+    app.state().editor_selection.current_sprite = tile;
+    app.back();
+    app.tap("btn_level_properties_edit_level");
+    const rect box = app.bounds_of("led_current_texture");
+    const image shown = app.shot().cropped({static_cast<int>(box.x), static_cast<int>(box.y), 128, 128});
+    EXPECT_TRUE(shown == app.store().texture_sprite.pixels().cropped(tile_area(tile)).stretched(128, 128));
 }
 
 TEST_F(level_editor_test, the_pickers_come_back_within_their_lists_though_they_have_shrunk) {

@@ -95,6 +95,7 @@ TEST_F(game_browser, next_past_the_end_keeps_the_rows_and_stands_at_the_last_gam
         app.tap_and_settle(name);
     EXPECT_EQ(app.toast(), "End of list.");
     EXPECT_EQ(app.count("download_game_button"), 2);
+    EXPECT_EQ(app.count("download_game_stars"), 2);
     EXPECT_EQ(app.state().server_browsing_state.PUBLIC_GAMES_OFFSET, 44);
     app.tap_and_settle(previous_button);
     EXPECT_THAT(asked('t'), ElementsAre("0", "0", "20", "40", "24"));
@@ -121,6 +122,7 @@ TEST_F(game_browser, a_second_tap_skips_no_page_and_an_empty_page_does_not_stop_
     server.release();
     app.settle();
     EXPECT_EQ(app.count("download_game_button"), 0);
+    EXPECT_EQ(app.count("download_game_stars"), 0);
     app.tap_and_settle(previous_button);
     EXPECT_THAT(asked('t'), ElementsAre("0", "20", "0"));
 }

@@ -32,7 +32,8 @@ std::vector<actor_report> actors_of(const world& world) {
         for (const projectile& each : *list)
             by_serial[each.serial] = {projectile_names[static_cast<int>(each.kind)], each.position};
     }
-    for (const explosion& each : world.explosions) by_serial[each.serial] = {"fps_explosion", each.position};
+    for (const fps_explosion& each : world.explosions)
+        by_serial[each.serial] = {"fps_explosion", each.position};
 
     std::vector<actor_report> ordered;
     ordered.reserve(by_serial.size());

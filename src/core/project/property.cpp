@@ -46,9 +46,13 @@ std::string property_value::text() const {
     return holds_text() ? std::get<std::string>(held_) : number_text(std::get<double>(held_));
 }
 
-int label_groups::open_group(bool unfolded) {
-    CLASS_LABELS.push_back(unfolded);
+int label_groups::open_group() {
+    CLASS_LABELS.push_back(false);
     return ++CLASS_LABEL_ID;
+}
+
+void label_groups::set_label_status(bool open) {
+    CLASS_LABELS.at(CLASS_LABEL_ID) = open;
 }
 
 bool label_groups::is_unfolded(int label_id) const {

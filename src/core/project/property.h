@@ -78,7 +78,10 @@ struct property_record {
 // Which label groups are unfolded, across all records made since start-up. Never saved.
 class label_groups {
 public:
-    int open_group(bool unfolded);
+    // A new group starts folded.
+    int open_group();
+    // Folds or unfolds the group opened last.
+    void set_label_status(bool open);
     bool is_unfolded(int label_id) const;
     void toggle(int label_id);
     int newest() const { return CLASS_LABEL_ID; }

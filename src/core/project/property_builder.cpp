@@ -11,8 +11,9 @@ property_record& property_builder::add_prop(std::string_view key, std::string_vi
 }
 
 void property_builder::label(std::string_view name, fold state) {
-    groups_.open_group(state == fold::unfolded);
+    groups_.open_group();
     add_prop("label", name, control::control_label, -1);
+    if (state == fold::unfolded) groups_.set_label_status(true);
 }
 
 void property_builder::info(std::string_view text) {

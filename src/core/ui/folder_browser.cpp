@@ -1,6 +1,8 @@
 #include "core/ui/folder_browser.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <utility>
 
 #include "core/ui/depths.h"
@@ -21,6 +23,15 @@ struct entry_look {
     std::string text;
     std::string note;
 };
+
+// The files of the folder with each ending in turn, each group in the order of the listing.
+std::vector<std::string> get_path_files_ext(const path& folder,
+                                            std::span<const std::string_view> extensions) {
+    std::vector<std::string> files;
+    for (const std::string_view extension : extensions)
+        std::ranges::move(list_files(folder, extension), std::back_inserter(files));
+    return files;
+}
 
 drag_list::entry_painting painting_of(entry_look look) {
     return [look = std::move(look)](painter& paint, rect area, bool held) {
@@ -110,16 +121,14 @@ void add_folder_browser(stage& stage, app_state& app, const folder_browser_optio
     if (shown != (system.is_android() ? host_system::android_storage : "/"))
         add_folder("_up", {icon::arrow_up, white, shown.parent_path(), "Up one folder"}, shown.parent_path());
     const int up_rows = rows;
-    for (const std::string& name : list_folders(folder))
+    for (const std::string& name : get_path_folders(folder))
         add_folder("_folder", {icon::folder, theme::amber, name, "Folder"}, shown / name);
-    for (const std::string_view extension : options.extensions) {
-        for (const std::string& name : list_files(folder, extension)) {
-            const path file = folder / name;
-            auto& entry = list.add<thumbnail_entry>(options.file_entry_name, next_row(), list, file_least_top,
-                                                    painting_of({options.file_symbol, theme::blue, name, ""}),
-                                                    [on_pick, file] { on_pick(file); });
-            if (options.thumbnail_size) entry.show_thumbnail(file, *options.thumbnail_size);
-        }
+    for (const std::string& name : get_path_files_ext(folder, options.extensions)) {
+        const path file = folder / name;
+        auto& entry = list.add<thumbnail_entry>(options.file_entry_name, next_row(), list, file_least_top,
+                                                painting_of({options.file_symbol, theme::blue, name, ""}),
+                                                [on_pick, file] { on_pick(file); });
+        if (options.thumbnail_size) entry.show_thumbnail(file, *options.thumbnail_size);
     }
     if (rows == up_rows) stage.add<picture>("empty_folder_note", draw_empty_note);
     list.set_lowest_offset(list_height - row_pitch * rows);

@@ -164,7 +164,7 @@ std::vector<std::string> list_files(const path& folder, std::string_view extensi
     });
 }
 
-std::vector<std::string> list_folders(const path& folder) {
+std::vector<std::string> get_path_folders(const path& folder) {
     return list_entries(folder, folder_exists);
 }
 

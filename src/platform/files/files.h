@@ -45,6 +45,6 @@ outcome make_folder(const path& folder);
 
 // Names in sorted order. `extension`, such as ".png", matches in any letter case; an empty one matches all.
 std::vector<std::string> list_files(const path& folder, std::string_view extension = "");
-std::vector<std::string> list_folders(const path& folder);
+std::vector<std::string> get_path_folders(const path& folder);
 
 }  // namespace brackwind

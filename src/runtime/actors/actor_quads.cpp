@@ -23,14 +23,14 @@ public:
     void add_projectiles(const std::vector<projectile>& projectiles, projectile_kind kind) {
         for (const projectile& each : projectiles) {
             if (each.kind != kind) continue;
-            const float centre = kind == projectile_kind::grenade ? each.z : bullet_height;
-            const float foot = kind == projectile_kind::mine ? 0 : centre - projectile_half_width;
+            const float centre = kind == projectile_kind::fps_player_grenade ? each.z : bullet_height;
+            const float foot = kind == projectile_kind::fps_player_mine ? 0 : centre - projectile_half_width;
             add(each.position, foot, projectile_half_width, facing_player(each.position), each.tile);
         }
     }
 
     void add_explosions() {
-        for (const explosion& each : world_.explosions) {
+        for (const fps_explosion& each : world_.explosions) {
             if (!each.initialized()) continue;
             add(each.position, each.z - large_half_width, large_half_width, facing_player(each.position),
                 each.load->frames[each.count / whole_frame]);
@@ -112,10 +112,10 @@ private:
 quad_list fps_dynamic_draw(const world& world, point eye) {
     actor_batch batch(world, eye);
     if (world.player) {
-        batch.add_projectiles(world.player_projectiles, projectile_kind::player_bullet);
-        batch.add_projectiles(world.hostile_bullets, projectile_kind::enemy_bullet);
-        batch.add_projectiles(world.player_projectiles, projectile_kind::grenade);
-        batch.add_projectiles(world.player_projectiles, projectile_kind::mine);
+        batch.add_projectiles(world.player_projectiles, projectile_kind::fps_player_bullet);
+        batch.add_projectiles(world.hostile_bullets, projectile_kind::fps_enemy_bullet);
+        batch.add_projectiles(world.player_projectiles, projectile_kind::fps_player_grenade);
+        batch.add_projectiles(world.player_projectiles, projectile_kind::fps_player_mine);
         batch.add_explosions();
         for (const auto kind : {class_fps_design, class_fps_weapon, class_fps_ammo, class_fps_medkit,
                                 class_fps_key, class_fps_collectable, class_fps_switch, class_fps_levelend,

@@ -185,7 +185,13 @@ struct charge {
     int sound = 0;
 };
 
-enum class projectile_kind { player_bullet, enemy_bullet, monster_bullet, grenade, mine };
+enum class projectile_kind {
+    fps_player_bullet,
+    fps_enemy_bullet,
+    fps_monster_bullet,
+    fps_player_grenade,
+    fps_player_mine
+};
 
 struct projectile {
     projectile_kind kind{};
@@ -203,7 +209,7 @@ struct projectile {
     int serial = 0;
 };
 
-struct explosion {
+struct fps_explosion {
     point position;
     float z = 0;
     const charge* load = nullptr;

@@ -91,8 +91,8 @@ void throw_switch(world& world, item& lever) {
 }  // namespace
 
 void handle_contacts(world& world, point origin) {
-    take_bullet(world, projectile_kind::enemy_bullet, origin);
-    take_bullet(world, projectile_kind::monster_bullet, origin);
+    take_bullet(world, projectile_kind::fps_enemy_bullet, origin);
+    take_bullet(world, projectile_kind::fps_monster_bullet, origin);
 
     for (const auto kind :
          {class_fps_weapon, class_fps_ammo, class_fps_medkit, class_fps_key, class_fps_collectable}) {

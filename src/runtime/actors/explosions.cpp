@@ -8,12 +8,12 @@ namespace {
 
 constexpr float hurt_distances[] = {40, 80, 160};
 
-bool reaches(const world& world, const explosion& blast, const opponent& victim) {
+bool reaches(const world& world, const fps_explosion& blast, const opponent& victim) {
     return length(victim.position - blast.position) <= nearest_row(hurt_distances, blast.load->range) &&
            !world.blocks.crosses(blast.position, victim.position, [](const block&) { return true; });
 }
 
-void deal_damage(world& world, const explosion& blast) {
+void deal_damage(world& world, const fps_explosion& blast) {
     for (const bool monsters : {false, true}) {
         for (opponent& each : world.opponents) {
             if (each.is_monster() == monsters && !each.removed && each.active && each.alive() &&
@@ -32,11 +32,11 @@ void explode(world& world, projectile& explosive) {
 }
 
 void step_explosions(world& world) {
-    for (explosion& blast : world.explosions) {
+    for (fps_explosion& blast : world.explosions) {
         if (blast.initialized()) blast.count += blast.load->animation_speed;
         if (runs_out(blast.wait)) deal_damage(world, blast);
     }
-    std::erase_if(world.explosions, [](const explosion& blast) { return blast.over(); });
+    std::erase_if(world.explosions, [](const fps_explosion& blast) { return blast.over(); });
 }
 
 }  // namespace brackwind

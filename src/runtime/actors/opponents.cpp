@@ -36,7 +36,7 @@ void start_action(opponent& self, opponent_action next) {
     self.animation_end = false;
 }
 
-bool sees_player(const world& world, const opponent& self) {
+bool player_detected(const world& world, const opponent& self) {
     return !world.blocks.crosses(self.position, world.player->position,
                                  [](const block& each) { return each.hides(); });
 }
@@ -44,20 +44,20 @@ bool sees_player(const world& world, const opponent& self) {
 // Once it is angry, sight matters only to an attack, and is tested there.
 void look(const world& world, opponent& self) {
     self.heading = direction_between(self.position, world.player->position);
-    if (!self.angry && (self.active || self.is_monster())) self.angry = sees_player(world, self);
+    if (!self.angry && (self.active || self.is_monster())) self.angry = player_detected(world, self);
 }
 
 void attack(world& world, opponent& self) {
     start_action(self, shoot);
     if (!self.is_monster() && self.bullet_sprite < 0) return;
-    launch(world,
-           {.kind = self.is_monster() ? projectile_kind::monster_bullet : projectile_kind::enemy_bullet,
-            .position = self.position,
-            .step = step_along(self.heading, self.bullet_speed),
-            .life = self.is_monster() ? monster_bullet_life : enemy_bullet_life,
-            .damage = self.bullet_damage,
-            .tile = self.bullet_sprite,
-            .hit = draw_percent(world) <= self.bullet_accuracy});
+    launch(world, {.kind = self.is_monster() ? projectile_kind::fps_monster_bullet
+                                             : projectile_kind::fps_enemy_bullet,
+                   .position = self.position,
+                   .step = step_along(self.heading, self.bullet_speed),
+                   .life = self.is_monster() ? monster_bullet_life : enemy_bullet_life,
+                   .damage = self.bullet_damage,
+                   .tile = self.bullet_sprite,
+                   .hit = draw_percent(world) <= self.bullet_accuracy});
     world.play(self.attack_sound);
 }
 
@@ -68,13 +68,13 @@ void decide(world& world, opponent& self) {
     const float distance = length(world.player->position - self.position) - target_radius;
     if (distance >= self.far_distance) start_action(self, move);
     if (distance <= self.attack_reach && draw_percent(world) < self.bullet_frequency &&
-        sees_player(world, self))
+        player_detected(world, self))
         attack(world, self);
 }
 
 void set_off_mine(world& world, const opponent& self) {
     const auto mine = std::ranges::find_if(world.player_projectiles, [&](const projectile& each) {
-        return each.kind == projectile_kind::mine && !each.removed &&
+        return each.kind == projectile_kind::fps_player_mine && !each.removed &&
                length(each.position - self.position) <= target_radius + projectile_radius;
     });
     if (mine != world.player_projectiles.end()) explode(world, *mine);

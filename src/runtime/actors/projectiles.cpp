@@ -108,7 +108,7 @@ void step_hostile_bullet(world& world, projectile& bullet) {
         first_block(world, path_of(bullet), [](const block& each) { return each.stops_bullets(); });
     const auto touch = player_stands ? first_touch(*world.player, path) : std::nullopt;
     path.way = path.way * touch.value_or(1);
-    if (bullet.kind == projectile_kind::monster_bullet) {
+    if (bullet.kind == projectile_kind::fps_monster_bullet) {
         bullet.position = path.at(1);
     } else if (!travel(world, bullet, traveller::enemy_bullet, path)) {
         return;
@@ -122,7 +122,7 @@ void step_hostile_bullet(world& world, projectile& bullet) {
 void launch(world& world, projectile made) {
     made.serial = ++world.last_serial;
     const bool hostile =
-        made.kind == projectile_kind::enemy_bullet || made.kind == projectile_kind::monster_bullet;
+        made.kind == projectile_kind::fps_enemy_bullet || made.kind == projectile_kind::fps_monster_bullet;
     (hostile ? world.hostile_bullets : world.player_projectiles).push_back(made);
 }
 
@@ -130,7 +130,7 @@ void run_projectile_timers(world& world) {
     for (auto* list : {&world.player_projectiles, &world.hostile_bullets}) {
         for (projectile& each : *list) {
             if (!runs_out(each.life)) continue;
-            if (each.kind == projectile_kind::mine) explode(world, each);
+            if (each.kind == projectile_kind::fps_player_mine) explode(world, each);
             each.removed = true;
         }
     }
@@ -140,11 +140,11 @@ void step_projectiles(world& world, std::vector<projectile>& projectiles) {
     for (projectile& each : projectiles) {
         if (each.removed) continue;
         switch (each.kind) {
-        case projectile_kind::player_bullet: step_player_bullet(world, each); break;
-        case projectile_kind::grenade: step_grenade(world, each); break;
-        case projectile_kind::mine: travel(world, each, traveller::mine, path_of(each)); break;
-        case projectile_kind::enemy_bullet:
-        case projectile_kind::monster_bullet: step_hostile_bullet(world, each); break;
+        case projectile_kind::fps_player_bullet: step_player_bullet(world, each); break;
+        case projectile_kind::fps_player_grenade: step_grenade(world, each); break;
+        case projectile_kind::fps_player_mine: travel(world, each, traveller::mine, path_of(each)); break;
+        case projectile_kind::fps_enemy_bullet:
+        case projectile_kind::fps_monster_bullet: step_hostile_bullet(world, each); break;
         }
     }
 }

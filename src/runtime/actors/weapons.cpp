@@ -52,7 +52,7 @@ void fire_firearm(world& world, const held_weapon& held) {
 
     player& self = *world.player;
     const flight way = traits.melee ? melee_flight : shot_flight;
-    launch(world, {.kind = projectile_kind::player_bullet,
+    launch(world, {.kind = projectile_kind::fps_player_bullet,
                    .position = self.position + step_along(self.direction, muzzle_distance),
                    .step = step_along(self.direction, way.speed),
                    .life = way.life,
@@ -73,14 +73,14 @@ void use_explosive(world& world, const held_weapon& held) {
     if (!has_one) return;
 
     world.play(traits.shoot_sound);
-    projectile made{.kind = projectile_kind::mine,
+    projectile made{.kind = projectile_kind::fps_player_mine,
                     .position = world.player->position,
                     .life = traits.fuse,
                     .damage = traits.use.damage,
                     .tile = traits.idle_tile,
                     .load = &traits.use};
     if (held.number == grenade_slot) {
-        made.kind = projectile_kind::grenade;
+        made.kind = projectile_kind::fps_player_grenade;
         made.step = step_along(world.player->direction, grenade_flight.speed);
         made.life = grenade_flight.life;
         made.z = grenade_start_height;

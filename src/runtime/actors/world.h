@@ -35,7 +35,7 @@ struct world {
     std::vector<relic> relics;
     std::vector<projectile> player_projectiles;
     std::vector<projectile> hostile_bullets;
-    std::vector<explosion> explosions;
+    std::vector<fps_explosion> explosions;
 
     body_index<block> blocks;
     body_index<actor> bodies;      // the player and the living opponents

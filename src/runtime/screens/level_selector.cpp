@@ -41,7 +41,7 @@ public:
     }
 
     void draw(painter& paint) const override {
-        if (paint.shows(bounds)) draw_level_tile(paint, bounds, label_centre_, look_, is_pressed());
+        if (paint.shows(bounds)) draw_level_tile(paint, bounds, label_centre_, look_);
     }
 
 private:

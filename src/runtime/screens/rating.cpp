@@ -10,22 +10,19 @@ namespace {
 // Outlives the title screen to wait for the outcome.
 class rating_request : public screen_object {
 public:
-    rating_request(brackwind::stage& stage, const std::string& address, std::string body, action on_failure)
+    rating_request(brackwind::stage& stage, const std::string& address, std::string body)
         : screen_object(stage, "rating_request") {
         persistent = true;
-        stage.device().http.post(address, std::move(body), lifetime(),
-                                 [this, &stage, on_failure = std::move(on_failure)](const auto& answer) {
-                                     remove();
-                                     if (answer) return;
-                                     show_rate_toast(stage, no_network_text);
-                                     on_failure();
-                                 });
+        stage.device().http.post(address, std::move(body), lifetime(), [this, &stage](const auto& answer) {
+            remove();
+            if (!answer) show_rate_toast(stage, no_network_text);
+        });
     }
 };
 
 }  // namespace
 
-void rate_game(stage& stage, const app_state& app, int stars, action on_failure) {
+void rate_game(stage& stage, const app_state& app, int stars) {
     const auto& game_id = app.game_run_state.GAME_ID;
     if (!game_id) return;
 
@@ -33,8 +30,7 @@ void rate_game(stage& stage, const app_state& app, int stars, action on_failure)
     for (rating_request* earlier : stage.all<rating_request>()) earlier->remove();
     request_body body = request_body::with_leading_ampersand();
     body.field('u', app.app_identity.USER_ID).field('g', game_id->text()).field('s', stars);
-    stage.add<rating_request>(app.app_identity.server_address(endpoint_path(endpoint::rating)), body.text(),
-                              std::move(on_failure));
+    stage.add<rating_request>(app.app_identity.server_address(endpoint_path(endpoint::rating)), body.text());
     show_rate_toast(stage,
                     std::to_string(stars) + (stars == 1 ? " STAR" : " STARS") + " ADDED TO THIS GAME.");
 }

@@ -7,7 +7,7 @@
 namespace brackwind {
 
 // Sends 1 to 5 stars and says so at once. Should the request fail, it says that too, on whatever screen is
-// showing by then, and runs `on_failure`.
-void rate_game(stage& stage, const app_state& app, int stars, action on_failure);
+// showing by then.
+void rate_game(stage& stage, const app_state& app, int stars);
 
 }  // namespace brackwind

@@ -1,13 +1,15 @@
 #include "runtime/screens/screen_art.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "art/look/theme.h"
 
 namespace brackwind {
 namespace {
 
-constexpr float resting_opacity = 0.5f;
+// The top band lies half transparent over the game's own screen, whatever happens to it.
+constexpr float band_opacity = 0.5f;
 constexpr float plate_corner = 6;
 
 struct plate_colors {
@@ -29,27 +31,25 @@ rect band_plate(rect area) {
     return area.inset(3);
 }
 
-}  // namespace
-
-void draw_audio_toggle(painter& paint, rect area, color ground, const toggle_look& look, bool on, bool held) {
-    const auto faded = paint.faded(held ? 1 : resting_opacity);
+// A symbol on a plate, half transparent, in the mark colour of the ground unless `tint` says otherwise.
+void draw_band_control(painter& paint, rect area, color ground, icon symbol, float size,
+                       std::optional<color> tint = {}) {
+    const auto faded = paint.faded(band_opacity);
     const plate_colors colors = colors_on(ground);
     const rect plate = band_plate(area);
     draw_plate(paint, plate, plate_corner, colors);
-    draw_icon(paint, on ? look.on : look.off, plate.centre(), 28, on ? colors.mark : theme::red);
+    draw_icon(paint, symbol, plate.centre(), size, tint.value_or(colors.mark));
 }
 
-void draw_rating_stars(painter& paint, rect area, color ground, int lit) {
-    constexpr int star_count = 5;
-    const auto faded = paint.faded(lit > 0 ? 1 : resting_opacity);
-    const plate_colors colors = lit > 0 ? plate_colors{} : colors_on(ground);
-    const rect plate = band_plate(area);
-    draw_plate(paint, plate, plate_corner, colors);
-    for (int star = 0; star < star_count; ++star) {
-        const point centre{area.x + area.w * (star + 0.5f) / star_count, plate.centre().y};
-        draw_icon(paint, star < lit ? icon::star : icon::star_outline, centre, 32,
-                  star < lit ? theme::amber : colors.mark);
-    }
+}  // namespace
+
+void draw_audio_toggle(painter& paint, rect area, color ground, const toggle_look& look, bool on) {
+    draw_band_control(paint, area, ground, on ? look.on : look.off, 28,
+                      on ? std::nullopt : std::optional{theme::red});
+}
+
+void draw_rating_star(painter& paint, rect area, color ground) {
+    draw_band_control(paint, area, ground, icon::star, 32);
 }
 
 void draw_run_back_button(painter& paint, rect area) {
@@ -57,9 +57,8 @@ void draw_run_back_button(painter& paint, rect area) {
     draw_icon(paint, icon::arrow_left, area.centre(), 18);
 }
 
-void draw_level_tile(painter& paint, rect area, point label_centre, const level_tile_look& look, bool held) {
-    paint.fill_round_rect(area, std::min(plate_corner, area.h / 4),
-                          theme::pressed(look.face, held && look.open));
+void draw_level_tile(painter& paint, rect area, point label_centre, const level_tile_look& look) {
+    paint.fill_round_rect(area, std::min(plate_corner, area.h / 4), look.face);
     paint.draw_text(std::to_string(look.number), label_centre, theme::caption.colored(look.ink).centred());
 }
 

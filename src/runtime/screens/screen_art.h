@@ -12,9 +12,9 @@ struct toggle_look {
 };
 
 // The top band is half transparent, so it takes its colours from the `ground` on which it lies.
-void draw_audio_toggle(painter& paint, rect area, color ground, const toggle_look& look, bool on, bool held);
-// Five stars that share `area` evenly, of which the first `lit` are filled.
-void draw_rating_stars(painter& paint, rect area, color ground, int lit);
+void draw_audio_toggle(painter& paint, rect area, color ground, const toggle_look& look, bool on);
+// One of the five rating stars, each in a cell of its own.
+void draw_rating_star(painter& paint, rect area, color ground);
 void draw_run_back_button(painter& paint, rect area);
 
 struct level_tile_look {
@@ -25,6 +25,6 @@ struct level_tile_look {
 };
 
 // A button of the level selector: its face in the game's colour, and the level's number in the list font.
-void draw_level_tile(painter& paint, rect area, point label_centre, const level_tile_look& look, bool held);
+void draw_level_tile(painter& paint, rect area, point label_centre, const level_tile_look& look);
 
 }  // namespace brackwind

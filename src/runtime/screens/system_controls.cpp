@@ -16,19 +16,11 @@ struct band_row {
     float left;
     int count;
 
-    constexpr rect picture() const { return {left, 0, band_cell * count, band_cell}; }
-    constexpr rect touch_area() const { return rect::spanning(left, 0, picture().right(), band_cell); }
+    constexpr rect touch_area() const { return rect::spanning(left, 0, left + band_cell * count, band_cell); }
     constexpr rect cell(int number) const { return {left + band_cell * number, 0, band_cell, band_cell}; }
     bool holds(const brackwind::stage& stage, int number) const {
         const rect box = cell(number);
         return stage.mouse_in(box.x, box.y, box.right(), box.bottom());
-    }
-    // The rightmost cell that holds the pointer, or -1.
-    int last_held(const brackwind::stage& stage) const {
-        for (int number = count - 1; number >= 0; --number) {
-            if (holds(stage, number)) return number;
-        }
-        return -1;
     }
 };
 
@@ -71,7 +63,7 @@ public:
     void draw_overlay(painter& paint) const override {
         for (int number = 0; number < row.count; ++number) {
             draw_audio_toggle(paint, row.cell(number), ground_, toggles[number].look,
-                              game_.*toggles[number].value, is_pressed() && row.holds(stage(), number));
+                              game_.*toggles[number].value);
         }
     }
 
@@ -100,26 +92,19 @@ public:
     // Every star whose box holds the point rates, so a release on the line between two rates twice.
     void on_release() override {
         for (int number = 0; number < row.count; ++number) {
-            if (!row.holds(stage(), number)) continue;
-            given_ = number + 1;
-            rate_game(stage(), app_, given_, [self = handle<game_rate_buttons>(this)] {
-                if (self) self->given_ = 0;
-            });
+            if (row.holds(stage(), number)) rate_game(stage(), app_, number + 1);
         }
     }
 
     void draw_overlay(painter& paint) const override {
-        draw_rating_stars(paint, row.picture(), ground_, is_pressed() ? stars_under_pointer() : given_);
+        for (int number = 0; number < row.count; ++number) draw_rating_star(paint, row.cell(number), ground_);
     }
 
 private:
     static constexpr band_row row{230, 5};
 
-    int stars_under_pointer() const { return row.last_held(stage()) + 1; }
-
     const app_state& app_;
     color ground_;
-    int given_ = 0;
 };
 
 }  // namespace

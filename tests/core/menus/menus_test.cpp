@@ -13,7 +13,7 @@ TEST(start_up, makes_the_app_folder_once_and_reaches_the_start_menu_after_60_fra
         const scratch_folder folder;
         const path root = phone ? folder / "Brackwind" : folder.path();
         test_app app(folder, {.phone = phone});
-        EXPECT_THAT(list_folders(root),
+        EXPECT_THAT(get_path_folders(root),
                     ElementsAre("Games", "Models", "Out", "Projects", "Temp", "Textures"));
         EXPECT_THAT(list_files(root),
                     ElementsAre("device.dat", "rateid.dat", "resources.ini", "settings.ini"));
@@ -165,7 +165,7 @@ TEST_F(menus, deleting_a_project_touches_nothing_else) {
     app.yes();
     EXPECT_EQ(app.objects("project_manager_button").size(), 1u);
     EXPECT_THAT(list_files(projects), ElementsAre("0.qxp", "empty.qxp", "up.qxp"));
-    EXPECT_THAT(list_folders(projects), ElementsAre("0", "1"));
+    EXPECT_THAT(get_path_folders(projects), ElementsAre("0", "1"));
     EXPECT_THAT(list_files(projects / "1"), IsEmpty());
     EXPECT_THAT(list_files(projects / "0"), ElementsAre("palette.dat"));
 }

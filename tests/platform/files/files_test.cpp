@@ -46,7 +46,7 @@ TEST(files, listings_match_any_letter_case_and_hide_leftovers) {
     ASSERT_TRUE(make_folder(folder / "d.png"));
 
     EXPECT_THAT(list_files(folder.path(), ".png"), ElementsAre("a.png", "b.PNG"));
-    EXPECT_THAT(list_folders(folder.path()), ElementsAre("d.png"));
+    EXPECT_THAT(get_path_folders(folder.path()), ElementsAre("d.png"));
     EXPECT_THAT(list_files(folder / "missing"), ElementsAre());
 
     ASSERT_TRUE(empty_folder(folder.path()));

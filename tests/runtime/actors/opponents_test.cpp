@@ -70,13 +70,14 @@ TEST(opponents, the_fastest_bullet_never_misses_the_player_and_a_shield_takes_it
         arena game({{"move_speed", 40}, {"hurt_sound", 1}});
         game.start();
         game.me().shield.on = x == 30;
-        launch(game.actors, {.kind = projectile_kind::enemy_bullet,
+        launch(game.actors, {.kind = projectile_kind::fps_enemy_bullet,
                              .position = {x, 0},
                              .step = {-25, 0},
                              .damage = 10,
                              .hit = true});
-        launch(game.actors,
-               {.kind = projectile_kind::enemy_bullet, .position = {x, 0}, .step = {-25, 0}, .damage = 10});
+        launch(
+            game.actors,
+            {.kind = projectile_kind::fps_enemy_bullet, .position = {x, 0}, .step = {-25, 0}, .damage = 10});
         game.hold({static_cast<int>(x) % 2 ? 'W' : 'S'}, 8);
         EXPECT_EQ(game.game.game_health, x == 30 ? 100 : 90) << x;
         EXPECT_THAT(game.sounds, ElementsAre(1));

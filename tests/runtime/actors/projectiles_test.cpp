@@ -18,7 +18,7 @@ TEST(projectiles, none_leaves_a_closed_room_at_any_angle) {
     game.start();
     for (int direction = 0; direction < 720; ++direction) {
         game.me().direction = direction / 2.0;
-        launch(game.actors, {.kind = projectile_kind::enemy_bullet,
+        launch(game.actors, {.kind = projectile_kind::fps_enemy_bullet,
                              .position = {20, -20},
                              .step = step_along(direction / 2.0, 25),
                              .life = 60});

@@ -78,6 +78,10 @@ TEST(level_selector, a_button_is_its_colour_with_its_number_in_the_list_font_and
     EXPECT_NEAR((left + right) / 2, 240 + 5, 1.5);
     EXPECT_NEAR((top + bottom) / 2, 160 + 5, 1.5);
     EXPECT_LE(bottom - top, 16) << "the number is of the size of the object manager's captions";
+
+    app.down(app.bounds_of(level_button).centre());
+    app.wait(1);
+    EXPECT_EQ(app.shot(), shot) << "a held button looks as it does at rest";
 }
 
 TEST(level_selector, progress_and_carried_state_survive_a_restart_of_the_app) {

@@ -65,6 +65,38 @@ TEST(title_screen, every_star_under_a_release_rates_and_a_failure_replaces_the_t
     EXPECT_THAT(app.toasts(), ElementsAre("The network does not seem to be working."));
 }
 
+// The top band shows each toggle and each star the same half-transparent way, whether it is held, has just
+// rated or rated without a network; the sound toggle alone changes, to the frame of the switch's value.
+TEST(title_screen, the_top_band_looks_the_same_held_rated_or_failed) {
+    scratch_folder folder;
+    flow_app app(folder, 1, {.server = "127.0.0.1:1"});
+    app.play();
+    const pixel_rect band{0, 0, 960, 100};
+    const pixel_rect stars{460, 0, 500, 100};
+    const color ground = app.shot().at(240, 50);
+
+    app.down({25, 25});
+    app.wait(1);
+    const image toggle_held = app.shot().cropped(band);
+    app.up();
+    app.wait(1);
+    EXPECT_EQ(app.shot().cropped(band), toggle_held);
+
+    const image resting = app.shot().cropped(stars);
+    app.down({355, 20});
+    app.wait(1);
+    EXPECT_EQ(app.shot().cropped(stars), resting);
+    app.up();
+    app.wait(1);
+    EXPECT_EQ(app.shot().cropped(stars), resting);
+    app.settle();
+    EXPECT_THAT(app.toasts(), ElementsAre("The network does not seem to be working."));
+    EXPECT_EQ(app.shot().cropped(stars), resting);
+
+    // Each star is an image of its own: the screen shows between them.
+    for (int x = 280; x < 480; x += 50) EXPECT_EQ(app.shot().at(x * 2, 50), ground) << x;
+}
+
 TEST(system_screens, the_way_home_opens_after_60_frames) {
     scratch_folder folder;
     flow_app app(folder, 0);
