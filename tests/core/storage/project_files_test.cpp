@@ -290,12 +290,12 @@ TEST_F(project_files, a_copied_folder_never_saves_over_its_source) {
     EXPECT_THAT(list_files(app.projects()), ElementsAre("p.qxp"));
 }
 
-TEST_F(project_files, records_saved_alone_are_found_at_the_next_opening) {
+TEST_F(project_files, a_record_that_its_list_does_not_name_yet_is_saved_with_its_kind) {
     project_store& opened = open(written_by_hand());
     class_level& level = append(opened.levels, opened.make_level());
     level.instances.push_back({append(opened.objects, opened.make_object(object_class::class_fps_key))});
-    ASSERT_TRUE(save_single_level(opened, level));
-    ASSERT_TRUE(save_single_song(opened, append(opened.songs, opened.make_song())));
+    ASSERT_TRUE(save_level_or_all_levels(opened, level));
+    ASSERT_TRUE(save_song_or_all_songs(opened, append(opened.songs, opened.make_song())));
 
     const project_store& again = open();
     EXPECT_EQ(again.levels.at(5)->shown_name(), "LEVEL 2");
