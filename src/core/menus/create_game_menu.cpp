@@ -1,7 +1,7 @@
 // The hub of the open project.
 #include "core/menus/menus.h"
 #include "core/project/level_order.h"
-#include "core/storage/installed_games.h"
+#include "core/storage/final_game.h"
 #include "core/storage/project_library.h"
 #include "core/ui/card_button.h"
 #include "core/ui/grid_layout.h"

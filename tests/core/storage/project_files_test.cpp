@@ -4,7 +4,7 @@
 #include <csignal>
 #include <map>
 
-#include "core/storage/installed_games.h"
+#include "core/storage/final_game.h"
 #include "core/storage/project_library.h"
 #include "core/storage/project_pack.h"
 #include "core/storage/project_readers.h"
