@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/storage/installed_games.h"
+#include "core/storage/final_game.h"
 #include "core/storage/model_export.h"
 #include "core/storage/project_files.h"
 #include "core/storage/project_library.h"

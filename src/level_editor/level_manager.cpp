@@ -39,7 +39,7 @@ public:
     }
     void on_app_end() override {
         if (const auto& level = app_.editor_selection.current_level)
-            report(stage(), save_single_level(app_.project_store, *level));
+            report(stage(), save_level_or_all_levels(app_.project_store, *level));
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "core/ui/notices.h"
 #include "platform/base/text.h"
 #include "runtime/screens/level_flow.h"
+#include "runtime/screens/play_mode.h"
 
 namespace brackwind {
 namespace {

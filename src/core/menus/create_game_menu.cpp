@@ -1,7 +1,7 @@
 // The hub of the open project.
 #include "core/menus/menus.h"
 #include "core/project/level_order.h"
-#include "core/storage/installed_games.h"
+#include "core/storage/final_game.h"
 #include "core/storage/project_library.h"
 #include "core/ui/card_button.h"
 #include "core/ui/grid_layout.h"
@@ -90,11 +90,17 @@ void install_project(stage& stage, app_state& app) {
     }
 }
 
+// No editor writes a new project's descriptor, details or palette, so a creation that could not be written is
+// tried again each time the hub is entered, and the user hears of each failure: until then the work lives in
+// memory alone.
+void retry_unfinished_creation(stage& stage, project_store& store) {
+    if (store.creation_unfinished) report(stage, finish_creation(store));
+}
+
 }  // namespace
 
 void build_create_game_menu(stage& stage, app_state& app) {
-    // The user has been told of the failure already.
-    (void)finish_creation(app.project_store);
+    retry_unfinished_creation(stage, app.project_store);
 
     add_header(stage, app);
     stage.add<picture>("create_game_footer", draw_footer);

@@ -128,7 +128,8 @@ void build_new_project(stage& stage, app_state& app) {
 
     const auto create = [&] {
         if (store.create_project_name.empty()) return;
-        report(stage, create_project(app.app_identity.app_path, store));
+        // What could not be written is tried again, and told, as the hub is entered.
+        (void)create_project(app.app_identity.app_path, store);
         app.system_tables.load_sound_group(stage.device().audio);
         back_to_menu(stage);
     };

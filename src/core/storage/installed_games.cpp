@@ -1,9 +1,7 @@
 #include "core/storage/installed_games.h"
 
 #include "core/storage/project_files.h"
-#include "core/storage/project_pack.h"
 #include "core/storage/wire/game_file_names.h"
-#include "platform/codecs/digest.h"
 #include "platform/images/image_file.h"
 
 namespace brackwind {
@@ -57,17 +55,6 @@ outcome uninstall_game(const app_folder& app, const plain_file_name& game_id) {
     if (!result) return result;
     for (const path& file : {files.pack, files.progress, files.carried_state, files.icon})
         result &= delete_file(file);
-    return result;
-}
-
-outcome make_final_game(const app_folder& app, const project_store& store) {
-    const class_project& project = *store.project;
-    const auto pack = pack_folder(store.folder);
-    if (!pack) return outcome::failed(project_pack_file(store).filename());
-    outcome result = install_game(app, {project.title, project.filename, project.genre, md5_hex(*pack), "me"},
-                                  *pack, read_file(store.folder / project_file::icon));
-    // A pack that an interrupted publishing left beside the folder.
-    result &= delete_file(project_pack_file(store));
     return result;
 }
 

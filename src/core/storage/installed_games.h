@@ -36,7 +36,4 @@ outcome install_game(const app_folder& app, const installed_game& game, std::str
                      const std::optional<std::string>& icon);
 outcome uninstall_game(const app_folder& app, const plain_file_name& game_id);
 
-// Installs the open project as it stands on disk.
-outcome make_final_game(const app_folder& app, const project_store& store);
-
 }  // namespace brackwind

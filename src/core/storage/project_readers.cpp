@@ -45,28 +45,51 @@ std::optional<std::string> read_alone(project_store& store, std::string_view nam
     return text;
 }
 
-// Calls `read` with the id and the bytes of each file that the list names, and notes in `unread` each entry
-// whose file is not there or could not be made into a record. Gives the list's text, when it could be read.
+// A kind of record that a list file names, one file each. Whether a listed file that is there but empty makes
+// a record differs by kind, and for models and levels also between a project and an installed game, whose
+// loader has always read them so.
+struct listed_kind {
+    std::string_view list_file;
+    std::string_view ending;
+    unread_list unread_parts::*unread;
+    bool empty_file_read_in_project = false;
+    bool empty_file_read_in_game = false;
+
+    bool reads_empty_file(reading mode) const {
+        return mode == reading::project ? empty_file_read_in_project : empty_file_read_in_game;
+    }
+};
+
+// The list, the ending, where what could not be read is noted, and whether an empty file is read in a project
+// and in a game.
+constexpr listed_kind models_kind{project_file::models, extension::model, &unread_parts::models, false, true};
+constexpr listed_kind objects_kind{project_file::objects, extension::object, &unread_parts::objects};
+constexpr listed_kind levels_kind{project_file::levels, extension::level, &unread_parts::levels, true, false};
+constexpr listed_kind songs_kind{project_file::songs, extension::song, &unread_parts::songs};
+
+// Calls `read` with the id and the bytes of each file that the kind's list names, and notes each entry whose
+// file is not there or could not be made into a record. Gives the list's text, when it could be read.
 template <class function>
-std::optional<std::string> for_each_listed(project_store& store, reading mode, std::string_view list_file,
-                                           std::string_view ending, bool even_empty, unread_list& unread,
+std::optional<std::string> for_each_listed(project_store& store, reading mode, const listed_kind& kind,
                                            function read) {
+    unread_list& unread = store.unread.*kind.unread;
     // Were a file read as often as the list names it, a small pack could fill all memory.
     std::unordered_set<std::string> seen;
     std::size_t entries_left = limits_of(mode).list_entries;
-    auto text = read_file(store.folder / list_file);
+    auto text = read_file(store.folder / kind.list_file);
     for (line_reader list(text.value_or("")); !list.at_end() && spend(entries_left);) {
         const auto id = uid::from(list.line());
         if (!id || !seen.insert(id->text()).second) continue;
         store.ids.reserve(id->text());
-        const plain_file_name file = *id + ending;
+        const plain_file_name file = *id + kind.ending;
         auto bytes = read_file(store.folder / file);
-        const unreadable failed =
-            bytes && (even_empty || !bytes->empty()) ? read(*id, std::move(*bytes)) : unreadable(file);
+        const bool readable = bytes && (kind.reads_empty_file(mode) || !bytes->empty());
+        const unreadable failed = readable ? read(*id, std::move(*bytes)) : unreadable(file);
         unread.listed(id->text(), !failed);
         if (failed) store.unread.could_not_read(failed->text());
     }
-    if (!text && is_there(store.folder / list_file)) store.unread.could_not_read(std::string(list_file));
+    if (!text && is_there(store.folder / kind.list_file))
+        store.unread.could_not_read(std::string(kind.list_file));
     return text;
 }
 
@@ -125,6 +148,34 @@ private:
     std::size_t blocks_left_;
     std::unordered_map<std::string, block_shape> shapes_;
 };
+
+// The first three lines of an object file.
+struct object_head {
+    std::optional<uid> id;
+    std::optional<object_class> kind;  // nothing for a type key that the catalogue does not know
+    std::string_view caption;
+};
+
+object_head read_object_head(line_reader& lines) {
+    object_head head;
+    head.id = uid::from(lines.line());
+    head.kind = get_create_object_type(lines.line());
+    head.caption = lines.line();
+    return head;
+}
+
+// Reads heads until one has an id and a type that the catalogue knows. After a head that has not, the next
+// three lines are read as a head; since the savers write "=" into every line after the head, a file of an
+// unknown type thus yields no type at all. `create_object_type` follows each head that is read.
+std::optional<object_head> first_known_head(line_reader& lines,
+                                            std::optional<object_class>& create_object_type) {
+    while (!lines.at_end()) {
+        const object_head head = read_object_head(lines);
+        create_object_type = head.kind;
+        if (head.id && head.kind) return head;
+    }
+    return std::nullopt;
+}
 
 using objects_by_id = std::unordered_map<std::string_view, handle<object_record>>;
 
@@ -228,40 +279,33 @@ void open_texture(project_store& store, reading mode) {
 
 void open_models(project_store& store, reading mode) {
     block_reader blocks(store, mode);
-    for_each_listed(store, mode, project_file::models, extension::model, mode == reading::game,
-                    store.unread.models, [&](const uid& listed, std::string text) -> unreadable {
-                        line_reader lines(std::move(text));
-                        const auto id = read_stored_id(store, lines, listed);
-                        if (!id) return listed + extension::model;
-                        class_model& model = append(store.models, std::make_unique<class_model>(*id));
-                        model.name = lines.line();
-                        read_model_shape(lines, model);
-                        blocks.read(lines, model.components);
-                        return std::nullopt;
-                    });
+    for_each_listed(store, mode, models_kind, [&](const uid& listed, std::string text) -> unreadable {
+        line_reader lines(std::move(text));
+        const auto id = read_stored_id(store, lines, listed);
+        if (!id) return listed + extension::model;
+        class_model& model = append(store.models, std::make_unique<class_model>(*id));
+        model.name = lines.line();
+        read_model_shape(lines, model);
+        blocks.read(lines, model.components);
+        return std::nullopt;
+    });
 }
 
 void open_objects(project_store& store, reading mode, std::optional<object_class>& create_object_type) {
-    const auto list = for_each_listed(
-        store, mode, project_file::objects, extension::object, false, store.unread.objects,
-        [&](const uid& listed, std::string text) -> unreadable {
-            for (line_reader lines(std::move(text)); !lines.at_end();) {
-                const auto id = uid::from(lines.line());
-                create_object_type = get_create_object_type(lines.line());
-                const std::string_view caption = lines.line();
-                if (!id || !create_object_type) continue;
-                store.ids.reserve(id->text());
-                // The template names the type by a fresh id, and only then does the stored id replace it; a
-                // file without `object_name` keeps that fresh name.
-                object_record& object = append(
-                    store.objects,
-                    std::make_unique<object_record>(*create_object_type, store.ids.NewUID(), store.labels));
-                object.UID = *id;
-                object.object_type = caption;
-                read_properties(lines, object.props, mode);
-                return std::nullopt;
-            }
-            return listed + extension::object;
+    const auto list =
+        for_each_listed(store, mode, objects_kind, [&](const uid& listed, std::string text) -> unreadable {
+            line_reader lines(std::move(text));
+            const auto head = first_known_head(lines, create_object_type);
+            if (!head) return listed + extension::object;
+            store.ids.reserve(head->id->text());
+            // The template names the type by a fresh id, and only then does the stored id replace it; a file
+            // without `object_name` keeps that fresh name.
+            object_record& object = append(store.objects, std::make_unique<object_record>(
+                                                              *head->kind, store.ids.NewUID(), store.labels));
+            object.UID = *head->id;
+            object.object_type = head->caption;
+            read_properties(lines, object.props, mode);
+            return std::nullopt;
         });
     // Every project has a player, so a list that names no type is one that could not be read.
     if (list.value_or("").empty()) {
@@ -276,47 +320,44 @@ void open_levels(project_store& store, reading mode) {
     std::size_t instances_left = limits_of(mode).instances;
 
     const auto list =
-        for_each_listed(store, mode, project_file::levels, extension::level, mode == reading::project,
-                        store.unread.levels, [&](const uid& listed, std::string text) -> unreadable {
-                            line_reader lines(std::move(text));
-                            const auto id = read_stored_id(store, lines, listed);
-                            if (!id) return listed + extension::level;
-                            const plain_file_name placed_file = listed + extension::instances;
-                            auto instances = read_instances(store.folder / placed_file, objects, mode,
-                                                            store.unread, instances_left);
-                            if (!instances) return placed_file;
+        for_each_listed(store, mode, levels_kind, [&](const uid& listed, std::string text) -> unreadable {
+            line_reader lines(std::move(text));
+            const auto id = read_stored_id(store, lines, listed);
+            if (!id) return listed + extension::level;
+            const plain_file_name placed_file = listed + extension::instances;
+            auto instances =
+                read_instances(store.folder / placed_file, objects, mode, store.unread, instances_left);
+            if (!instances) return placed_file;
 
-                            const int place = static_cast<int>(store.levels.size()) + 1 - system_level_count;
-                            class_level& level =
-                                append(store.levels, std::make_unique<class_level>(*id, place, store.labels));
-                            const int stored_index = lines.whole();
-                            const std::string stored_name(lines.line());
-                            level.system = lines.number() == 1;
-                            read_properties(lines, level.props, mode);
-                            level.instances = std::move(*instances);
-                            level.index = stored_index;
-                            level.name = stored_name;
-                            if (mode == reading::project) put_in_place(store, level, place);
-                            return std::nullopt;
-                        });
+            const int place = static_cast<int>(store.levels.size()) + 1 - system_level_count;
+            class_level& level =
+                append(store.levels, std::make_unique<class_level>(*id, place, store.labels));
+            const int stored_index = lines.whole();
+            const std::string stored_name(lines.line());
+            level.system = lines.number() == 1;
+            read_properties(lines, level.props, mode);
+            level.instances = std::move(*instances);
+            level.index = stored_index;
+            level.name = stored_name;
+            if (mode == reading::project) put_in_place(store, level, place);
+            return std::nullopt;
+        });
     // Every project has its system levels.
     if (list.value_or("").empty()) store.unread.could_not_read(std::string(project_file::levels));
 }
 
 void open_songs(project_store& store, reading mode) {
-    for_each_listed(store, mode, project_file::songs, extension::song, false, store.unread.songs,
-                    [&](const uid& id, const std::string& stored) -> unreadable {
-                        class_song& song = append(store.songs, std::make_unique<class_song>(id));
-                        byte_reader bytes(stored);
-                        for (auto& track : song.tracks) {
-                            for (song_cell& cell : track) cell = static_cast<song_cell>(bytes.number(2));
-                        }
-                        for (std::uint8_t& sheet : song.sequence)
-                            sheet = static_cast<std::uint8_t>(bytes.number(1));
-                        song.tempo = bytes.number(1);
-                        song.name = from_latin1(bytes.take(bytes.number(1)));
-                        return std::nullopt;
-                    });
+    for_each_listed(store, mode, songs_kind, [&](const uid& id, const std::string& stored) -> unreadable {
+        class_song& song = append(store.songs, std::make_unique<class_song>(id));
+        byte_reader bytes(stored);
+        for (auto& track : song.tracks) {
+            for (song_cell& cell : track) cell = static_cast<song_cell>(bytes.number(2));
+        }
+        for (std::uint8_t& sheet : song.sequence) sheet = static_cast<std::uint8_t>(bytes.number(1));
+        song.tempo = bytes.number(1);
+        song.name = from_latin1(bytes.take(bytes.number(1)));
+        return std::nullopt;
+    });
 }
 
 }  // namespace brackwind

@@ -1,5 +1,6 @@
 // Reads the files of `store.folder` into the store. The project list runs all readers at once; the play
-// loader runs them one by one. They report nothing: a project opens with whatever could be read.
+// loader runs them one by one. They show nothing: a project opens with whatever could be read, and each file
+// that could not be read is noted in `store.unread`.
 #pragma once
 
 #include "core/project/project_store.h"

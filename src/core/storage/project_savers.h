@@ -21,9 +21,10 @@ outcome save_levels(const project_store& store);
 outcome save_songs(const project_store& store);
 outcome save_models(const project_store& store);
 
-// When the list on disk does not name the record yet, all of its kind are saved, so that it cannot be lost.
-outcome save_single_level(const project_store& store, const class_level& level);
-outcome save_single_song(const project_store& store, const class_song& song);
+// The record's own files while the list on disk names it. A record that the list does not name yet, such as a
+// clone, would not be found at the next opening, so then every record of its kind is saved, and the list too.
+outcome save_level_or_all_levels(const project_store& store, const class_level& level);
+outcome save_song_or_all_songs(const project_store& store, const class_song& song);
 // The level details file alone.
 outcome save_level_details(const project_store& store, const class_level& level);
 

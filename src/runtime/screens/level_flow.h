@@ -1,4 +1,4 @@
-// Which level follows which, and the ways into and out of a level run.
+// Which level follows which, and the ways from one level run to the next and out of a run.
 #pragma once
 
 #include "core/state/app_state.h"
@@ -27,11 +27,5 @@ void start_game(stage& stage, app_state& app);
 void level_finish_touched(stage& stage, app_state& app);
 // Back to the editor from a test; in an installed game one step towards its title screen, and out from there.
 void level_back_button(stage& stage, app_state& app);
-
-// For the play loader, once `GAME_ID` is set. A file that exists stays as it is.
-outcome create_level_progress_file(const app_state& app);
-// For the play loader, once the levels are read: makes the title level the current one, switches to play
-// mode, fills `GAME_VARS` and creates the carried state file where missing. The loader starts the run.
-outcome begin_play_mode(app_state& app);
 
 }  // namespace brackwind

@@ -127,6 +127,22 @@ TEST_F(menus, a_project_whose_creation_failed_is_written_once_that_is_possible) 
     EXPECT_EQ(again.store().songs.size(), 1u);
 }
 
+TEST_F(menus, a_creation_that_still_cannot_be_written_is_told_again_on_each_return_to_the_hub) {
+    const path projects = app.app_path().projects();
+    std::filesystem::remove(projects);
+    put_file(projects, "a file in the folder's place");
+    app.create_project("Late");
+    const std::string told = "Could not save " + app.store().project->filename.text() + ".";
+    EXPECT_EQ(app.dialog_text(), told);
+    app.yes();
+    EXPECT_EQ(app.dialog_text(), "");
+
+    app.tap("btn_global_settings");
+    app.back();
+    EXPECT_EQ(app.screen(), "room_create_game_menu");
+    EXPECT_EQ(app.dialog_text(), told);
+}
+
 TEST_F(menus, a_texture_set_is_chosen_by_a_short_press_and_a_project_needs_a_title) {
     app.wait(60);
     app.tap("btn_game_editor");

@@ -4,7 +4,7 @@
 #include <csignal>
 #include <map>
 
-#include "core/storage/installed_games.h"
+#include "core/storage/final_game.h"
 #include "core/storage/project_library.h"
 #include "core/storage/project_pack.h"
 #include "core/storage/project_readers.h"
@@ -229,6 +229,53 @@ TEST_F(project_files, a_level_move_that_was_cut_short_is_put_right_at_the_next_o
     }
 }
 
+// An empty model file is a model only in a game, an empty level details file a level only in a project.
+TEST_F(project_files, an_empty_listed_file_makes_a_record_as_its_kind_and_the_reading_say) {
+    const struct {
+        std::string file;
+        std::size_t project_records, game_records;
+    } cases[] = {{"m1.mod", 0, 1}, {"l4.led", 5, 4}, {"s1.sng", 0, 0}, {"o2.obj", 1, 1}};
+    const auto records = [](const project_store& store, const std::string& file) {
+        if (file.ends_with(".mod")) return store.models.size();
+        if (file.ends_with(".led")) return store.levels.size();
+        if (file.ends_with(".sng")) return store.songs.size();
+        return store.objects.size();
+    };
+    for (const auto& [file, in_project, in_game] : cases) {
+        std::filesystem::remove_all(app.projects());
+        folder_content files = written_by_hand();
+        files[file] = "";
+        EXPECT_EQ(records(open(files), file), in_project) << file;
+
+        // Opening a project writes its levels' details anew, so the game is read from its own copy.
+        for (const auto& [name, bytes] : files) put_file(app.out() / name, bytes);
+        project_store game(ids);
+        game.folder = app.out();
+        open_models(game, reading::game);
+        open_objects(game, reading::game, last_type);
+        open_levels(game, reading::game);
+        open_songs(game, reading::game);
+        EXPECT_EQ(records(game, file), in_game) << file;
+    }
+}
+
+// A head whose type the catalogue does not know is passed over, and the three lines after it are read as a
+// head.
+TEST_F(project_files, an_object_file_yields_the_first_head_that_the_catalogue_knows) {
+    folder_content files = written_by_hand();
+    files["objects.dat"] = "o1\n";
+    files["o1.obj"] = "o1\nfps_future\nFUTURE\no1\nfps_floor\nFLOOR\nobject_name=o1\n";
+    const project_store& opened = open(files);
+    ASSERT_EQ(opened.objects.size(), 1u);
+    EXPECT_EQ(opened.objects[0]->object_type, "FLOOR");
+    EXPECT_EQ(last_type, object_class::class_fps_floor);
+
+    files["o1.obj"] = "o1\nfps_floor\nFLOOR\no1\nfps_future\nFUTURE\n";
+    std::filesystem::remove_all(app.projects());
+    EXPECT_EQ(open(files).objects.size(), 1u);
+    EXPECT_EQ(last_type, object_class::class_fps_floor);
+}
+
 TEST_F(project_files, a_game_that_names_one_block_without_end_gets_a_bounded_number_of_copies) {
     std::string model = "m1\nTable\n0\n0\n0\n1\n32\n32\n16\n0\n0\n999999999\n";
     for (int line = 0; line < 70'000; ++line) model += "b\n";
@@ -290,12 +337,12 @@ TEST_F(project_files, a_copied_folder_never_saves_over_its_source) {
     EXPECT_THAT(list_files(app.projects()), ElementsAre("p.qxp"));
 }
 
-TEST_F(project_files, records_saved_alone_are_found_at_the_next_opening) {
+TEST_F(project_files, a_record_that_its_list_does_not_name_yet_is_saved_with_its_kind) {
     project_store& opened = open(written_by_hand());
     class_level& level = append(opened.levels, opened.make_level());
     level.instances.push_back({append(opened.objects, opened.make_object(object_class::class_fps_key))});
-    ASSERT_TRUE(save_single_level(opened, level));
-    ASSERT_TRUE(save_single_song(opened, append(opened.songs, opened.make_song())));
+    ASSERT_TRUE(save_level_or_all_levels(opened, level));
+    ASSERT_TRUE(save_song_or_all_songs(opened, append(opened.songs, opened.make_song())));
 
     const project_store& again = open();
     EXPECT_EQ(again.levels.at(5)->shown_name(), "LEVEL 2");

@@ -3,6 +3,7 @@
 
 #include "core/storage/installed_games.h"
 #include "runtime/screens/level_flow.h"
+#include "runtime/screens/play_mode.h"
 #include "support/test_app.h"
 
 namespace brackwind {
