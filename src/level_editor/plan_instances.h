@@ -35,7 +35,7 @@ public:
     // Its position is the last one.
     void append(class_instance placed, shown_instance shown) {
         instances_.push_back(std::move(placed));
-        shown_.push_back(std::move(shown));
+        shown_.push_back(shown);
     }
 
     // Those that stay keep their order.
@@ -46,7 +46,7 @@ public:
             if (leaves(std::as_const(instances_[position]))) continue;
             if (kept != position) {
                 instances_[kept] = std::move(instances_[position]);
-                shown_[kept] = std::move(shown_[position]);
+                shown_[kept] = shown_[position];
             }
             ++kept;
         }
