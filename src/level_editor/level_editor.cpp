@@ -131,7 +131,7 @@ void level_editor::draw_overlay(painter& paint) const {
 
 void level_editor::on_screen_end() {
     plan.settle();
-    report(stage(), save_level_or_all_levels(app_.project_store, plan.level()));
+    report(stage(), save_level_and_list_if_new(app_.project_store, plan.level()));
 }
 
 }  // namespace brackwind

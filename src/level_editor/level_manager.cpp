@@ -6,6 +6,7 @@
 #include "core/ui/list_looks.h"
 #include "core/ui/notices.h"
 #include "level_editor/editor_runs.h"
+#include "level_editor/level_keeper.h"
 #include "level_editor/level_screens.h"
 
 namespace brackwind {
@@ -23,27 +24,6 @@ struct move_arrow {
 constexpr move_arrow move_arrows[] = {
     {"btn_level_move_right", level_move::later, icon::chevron_right, {108, 5, 44, 44}},
     {"btn_level_move_left", level_move::earlier, icon::chevron_left, {5, 5, 44, 44}},
-};
-
-// Stays through every screen that is reached from the manager, so that a new level, its edited properties and
-// the changes of the 3D edit mode are saved wherever the app ends.
-class level_keeper : public screen_object {
-public:
-    level_keeper(brackwind::stage& stage, const app_state& app)
-        : screen_object(stage, "level_keeper"), app_(app) {
-        persistent = true;
-    }
-
-    void on_screen_end() override {
-        if (stage().next_room() == room::room_create_game_menu) remove();
-    }
-    void on_app_end() override {
-        if (const auto& level = app_.editor_selection.current_level)
-            report(stage(), save_level_or_all_levels(app_.project_store, *level));
-    }
-
-private:
-    const app_state& app_;
 };
 
 void draw_level_cell(painter& paint, rect area, const class_level& level, bool held) {

@@ -26,27 +26,27 @@ point place_of(const class_instance& placed) {
 }  // namespace
 
 level_plan::level_plan(class_level& level, const app_state& app)
-    : level_(level), app_(app), shown_(level.instances.size()) {
-    for (std::size_t position = 0; position < shown_.size(); ++position) {
-        level_.instances[position].selected = false;
+    : level_(level), app_(app), instances_(level.instances) {
+    for (std::size_t position = 0; position < instances_.size(); ++position) {
+        instances_.placed(position).selected = false;
         set_up(position);
     }
     sort_by_depth();
 }
 
 void level_plan::set_up(std::size_t position) {
-    class_instance& placed = level_.instances[position];
+    class_instance& placed = instances_.placed(position);
     if (!placed.object) return;
-    shown_[position].outline = footprint_of(*placed.object, app_.project_store);
+    instances_.shown(position).outline = footprint_of(*placed.object, app_.project_store);
     if (!placed.object->entry().keeps_layer()) placed.z = 0;
 }
 
 // Of equal depths, the later in the list is drawn on top.
 void level_plan::sort_by_depth() {
-    std::vector<std::int64_t> heights(shown_.size());  // a damaged file can name any layer
+    std::vector<std::int64_t> heights(instances_.size());  // a damaged file can name any layer
     drawing_order_.clear();
-    for (std::size_t position = 0; position < shown_.size(); ++position) {
-        const class_instance& placed = level_.instances[position];
+    for (std::size_t position = 0; position < instances_.size(); ++position) {
+        const class_instance& placed = instances_.placed(position);
         if (!placed.object) continue;
         heights[position] = std::int64_t{placed.z} + placed.object->entry().dep;
         drawing_order_.push_back(position);
@@ -64,30 +64,30 @@ bool level_plan::reaches(const class_instance& placed, point place) const {
                          (place - place_of(placed)) * (1 / preview_scale));
 }
 
-class_instance* level_plan::get_led_top_instance(point place) const {
+class_instance* level_plan::get_led_top_instance(point place) {
     const auto found =
         std::find_if(drawing_order_.rbegin(), drawing_order_.rend(),
-                     [&](std::size_t position) { return reaches(level_.instances[position], place); });
-    return found == drawing_order_.rend() ? nullptr : &level_.instances[*found];
+                     [&](std::size_t position) { return reaches(instances_.placed(position), place); });
+    return found == drawing_order_.rend() ? nullptr : &instances_.placed(*found);
 }
 
 void level_plan::place(point at) {
-    led_grabbed_ = level_.instances.size();
-    level_.instances.push_back({.object = app_.editor_selection.current_object,
-                                .sprite = app_.editor_selection.current_sprite,
-                                .x = at.x,
-                                .y = at.y,
-                                .z = app_.level_editor_state.led_height});
-    shown_.resize(level_.instances.size());
-    shown_.back().frames_to_set_up = frames_before_set_up;
+    led_grabbed_ = instances_.size();
+    instances_.append({.object = app_.editor_selection.current_object,
+                       .sprite = app_.editor_selection.current_sprite,
+                       .x = at.x,
+                       .y = at.y,
+                       .z = app_.level_editor_state.led_height},
+                      {.frames_to_set_up = frames_before_set_up});
     sort_by_depth();
 }
 
 void level_plan::hold(point place) {
     std::optional<std::size_t> topmost;
     for (const std::size_t position : drawing_order_) {
-        class_instance& placed = level_.instances[position];
-        if (!reaches(placed, place) || ++shown_[position].hold_counter <= long_press_frames) continue;
+        class_instance& placed = instances_.placed(position);
+        if (!reaches(placed, place) || ++instances_.shown(position).hold_counter <= long_press_frames)
+            continue;
         placed.selected = false;
         topmost = position;
     }
@@ -96,34 +96,30 @@ void level_plan::hold(point place) {
 
 void level_plan::carry_to(point place) {
     if (!led_grabbed_) return;
-    level_.instances[*led_grabbed_].x = place.x;
-    level_.instances[*led_grabbed_].y = place.y;
+    class_instance& carried = instances_.placed(*led_grabbed_);
+    carried.x = place.x;
+    carried.y = place.y;
 }
 
 // Every count ends here: one that went on in the next press would pick its instance up at a mere tap.
 void level_plan::release() {
     led_grabbed_.reset();
-    for (shown_instance& each : shown_) each.hold_counter = 0;
+    for (std::size_t position = 0; position < instances_.size(); ++position)
+        instances_.shown(position).hold_counter = 0;
 }
 
 void level_plan::delete_selected() {
     release();
-    std::size_t kept = 0;
-    for (std::size_t position = 0; position < shown_.size(); ++position) {
-        const class_instance& placed = level_.instances[position];
-        if (placed.selected && placed.z == app_.level_editor_state.led_height) continue;
-        level_.instances[kept] = placed;
-        shown_[kept++] = shown_[position];
-    }
-    level_.instances.resize(kept);
-    shown_.resize(kept);
+    instances_.erase_if([layer = app_.level_editor_state.led_height](const class_instance& placed) {
+        return placed.selected && placed.z == layer;
+    });
     sort_by_depth();
 }
 
 void level_plan::advance() {
     pulse();
-    for (std::size_t position = 0; position < shown_.size(); ++position) {
-        int& frames = shown_[position].frames_to_set_up;
+    for (std::size_t position = 0; position < instances_.size(); ++position) {
+        int& frames = instances_.shown(position).frames_to_set_up;
         if (frames == 0 || --frames > 0) continue;
         set_up(position);
         sort_by_depth();
@@ -148,7 +144,7 @@ void level_plan::draw(painter& paint, rect window) const {
     const rect in_sight = window.inset(-preview_reach);
 
     for (const std::size_t position : drawing_order_) {
-        const class_instance& placed = level_.instances[position];
+        const class_instance& placed = instances_.placed(position);
         const point centre = place_of(placed);
         const float alpha = placed.z == editor.led_height ? 1 : other_layer_alpha;
         if (in_sight.contains(centre)) {
@@ -158,7 +154,7 @@ void level_plan::draw(painter& paint, rect window) const {
                          placed.selected);
         }
         // Over the preview, which would hide a small one.
-        if (const auto& outline = shown_[position].outline; outline && editor.led_draw_size) {
+        if (const auto& outline = instances_.shown(position).outline; outline && editor.led_draw_size) {
             const auto faded = paint.faded(alpha);
             draw_footprint(paint, *outline, centre);
         }

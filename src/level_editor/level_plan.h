@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/state/app_state.h"
-#include "level_editor/footprint.h"
+#include "level_editor/plan_instances.h"
 
 namespace brackwind {
 
@@ -18,7 +18,7 @@ public:
     class_level& level() const { return level_; }
     bool led_player_placed() const;
     // The instance of the current layer that is drawn on top at `place`.
-    class_instance* get_led_top_instance(point place) const;
+    class_instance* get_led_top_instance(point place);
 
     // A new instance of the current object type, with the current tile, on the current layer. It is carried.
     void place(point at);
@@ -39,13 +39,6 @@ public:
     void draw(painter& paint, rect window) const;
 
 private:
-    // What the editor knows of the instance at the same position of the level's list.
-    struct shown_instance {
-        int frames_to_set_up = 0;
-        int hold_counter = 0;
-        std::optional<footprint> outline;
-    };
-
     void set_up(std::size_t position);
     void sort_by_depth();
     bool reaches(const class_instance& placed, point place) const;
@@ -53,7 +46,7 @@ private:
 
     class_level& level_;
     const app_state& app_;
-    std::vector<shown_instance> shown_;
+    plan_instances instances_;
     std::vector<std::size_t> drawing_order_;  // leaves out the instances that have no object type
     std::optional<std::size_t> led_grabbed_;
     // The grey that tints the instances of the current object type.

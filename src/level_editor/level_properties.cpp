@@ -36,7 +36,7 @@ void ask_to_clone(stage& stage, app_state& app, const class_level& level) {
     if (level.system)
         return show_toast(stage, app.app_settings, "This is a system level and cannot be cloned.");
     stage.ask("Duplicate this level?", [&] {
-        report(stage, save_level_or_all_levels(app.project_store, clone_level(app.project_store, level)));
+        report(stage, save_level_and_list_if_new(app.project_store, clone_level(app.project_store, level)));
         stage.enter(room::room_level_manager);
     });
 }
@@ -50,7 +50,7 @@ void build_level_properties(stage& stage, app_state& app) {
 
     auto& header = stage.add<level_header>(level);
     header.back("btn_level_properties_back", [&] {
-        report(stage, save_level_or_all_levels(app.project_store, level));
+        report(stage, save_level_and_list_if_new(app.project_store, level));
         stage.enter(room::room_level_manager);
     });
     header.action("btn_level_properties_delete", icon::delete_, [&] { ask_to_delete(stage, app, level); });

@@ -21,17 +21,15 @@ float on_grid(float place, float extent) {
 
 class movable_button;
 
-// Shows the hint and the way back, and knows which button is being dragged. It lies under the buttons, so
-// that none of them is ever out of reach.
+// The screen itself: it shows the hint, knows which button is being dragged, and leaves by the back key.
 class ced_main : public screen_object {
 public:
     ced_main(brackwind::stage& stage, room caller)
-        : screen_object(stage, "btn_controller_editor_back", back_area, 1), caller_(caller) {}
+        : screen_object(stage, "ced_main", {}, 1), caller_(caller) {}
 
-    void on_back_key() override { stage().enter(caller_); }
-    void on_release() override {
-        if (!dragged) on_back_key();
-    }
+    void leave() { stage().enter(caller_); }
+
+    void on_back_key() override { leave(); }
     void on_release_anywhere() override { dragged = nullptr; }
 
     void draw(painter& paint) const override {
@@ -41,7 +39,6 @@ public:
                             ? "Drag each button to where you want it in the game."
                             : "The buttons that you switch on in the game settings will be shown here.",
                         {480, 296}, theme::row.colored(white.faded(0.7f)).centred());
-        draw_button(paint, enlarged(bounds), {.symbol = icon::arrow_left}, {.held = is_pressed()});
     }
 
     const movable_button* dragged = nullptr;
@@ -50,6 +47,21 @@ public:
 private:
     room caller_;
 };
+
+// The way back on the screen. It lies under the buttons, so that none of them is ever out of reach, and a
+// press that dragged one does not leave.
+void add_back_button(stage& stage, ced_main& editor) {
+    const auto face = [](painter& paint, rect area, bool held) {
+        const auto space = paint.in_space(design_space);
+        draw_button(paint, enlarged(area), {.symbol = icon::arrow_left}, {.held = held});
+    };
+    stage
+        .add<painted_button>("btn_controller_editor_back", back_area, face,
+                             [&editor] {
+                                 if (!editor.dragged) editor.leave();
+                             })
+        .at_depth(1);
+}
 
 class movable_button : public screen_object {
 public:
@@ -93,6 +105,7 @@ void build_controller_editor(stage& stage, app_state& app) {
     stage.set_space(run_space);
     add_view_backdrop(stage);
     auto& editor = stage.add<ced_main>(app.picker_callback_state.selector_caller_room);
+    add_back_button(stage, editor);
     property_table& settings = app.project_store.settings->props;
     for (const game_button& each : game_buttons) {
         if (settings.number(each.key) == 0) continue;

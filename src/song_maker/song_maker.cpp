@@ -44,7 +44,7 @@ void add_header(stage& stage, app_state& app, class_song& song, song_maker_groun
     });
     header.action("btn_song_maker_clone", icon::content_copy, [&] {
         stage.ask("Duplicate this song?",
-                  [&] { leave_after(stage, save_song_or_all_songs(store, clone_song(store, song))); });
+                  [&] { leave_after(stage, save_song_and_list_if_new(store, clone_song(store, song))); });
     });
     header
         .place("btn_song_maker_enter_name", title_field, {"", icon::pencil, button_style::field},

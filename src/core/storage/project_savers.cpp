@@ -184,20 +184,28 @@ outcome save_models(const project_store& store) {
     return write_list(store.folder, project_file::models, store.models, store.unread.models);
 }
 
-outcome save_level_or_all_levels(const project_store& store, const class_level& level) {
-    if (!is_listed(store.folder / project_file::levels, level.UID)) return save_levels(store);
+outcome save_single_level(const project_store& store, const class_level& level) {
     outcome result = save_unlisted_objects(store);
     result &= write_record(store.folder, level);
     return result;
+}
+
+outcome save_level_and_list_if_new(const project_store& store, const class_level& level) {
+    if (!is_listed(store.folder / project_file::levels, level.UID)) return save_levels(store);
+    return save_single_level(store, level);
 }
 
 outcome save_level_details(const project_store& store, const class_level& level) {
     return write_level_details(store.folder, level);
 }
 
-outcome save_song_or_all_songs(const project_store& store, const class_song& song) {
-    if (!is_listed(store.folder / project_file::songs, song.UID)) return save_songs(store);
+outcome save_single_song(const project_store& store, const class_song& song) {
     return write_record(store.folder, song);
+}
+
+outcome save_song_and_list_if_new(const project_store& store, const class_song& song) {
+    if (!is_listed(store.folder / project_file::songs, song.UID)) return save_songs(store);
+    return save_single_song(store, song);
 }
 
 outcome delete_object(project_store& store, const object_record& object) {

@@ -6,11 +6,7 @@ namespace brackwind {
 
 property_control::property_control(brackwind::stage& stage, std::string name, rect row, app_state& app,
                                    data_object& parent, int prop_index)
-    : screen_object(stage, std::move(name), row),
-      app(app),
-      parent_(parent),
-      prop_index_(prop_index),
-      record_(parent.props.records()[prop_index]) {}
+    : screen_object(stage, std::move(name), row), app(app), parent_(parent), prop_index_(prop_index) {}
 
 void property_control::add_part(rect area, part_painting painting, action on_tap) {
     parts_.push_back({area, std::move(painting), std::move(on_tap)});
@@ -20,13 +16,17 @@ void property_control::add_caption() {
     constexpr float caption_width = 452;
     add_part({0, 0, bounds.w, bounds.h}, [this](painter& paint, rect row, bool) {
         paint.fill_round_rect(row.inset(row_margin, 0), theme::corner, theme::card);
-        paint.draw_label(record_.name, {caption_left, 0, caption_width, row.h}, theme::row);
+        paint.draw_label(record().name, {caption_left, 0, caption_width, row.h}, theme::row);
     });
 }
 
+const property_record& property_control::record() const {
+    static const property_record none;
+    return parent_ ? parent_->props.records()[prop_index_] : none;
+}
+
 void property_control::write(property_value value) {
-    record_.value = std::move(value);
-    if (parent_) parent_->props.records()[prop_index_].value = record_.value;
+    if (parent_) parent_->props.records()[prop_index_].value = std::move(value);
 }
 
 void property_control::open_picker(room picker, std::optional<int> frame_slot) {

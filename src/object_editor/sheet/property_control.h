@@ -19,8 +19,9 @@ public:
     // The row's card, with the record's caption at its left.
     void add_caption();
 
-    // The control's own copy, which `write` keeps equal to the data object's.
-    const property_record& record() const { return record_; }
+    // The data object's record that the row shows. Should the data object end while the row lives, an empty
+    // record, which nothing writes.
+    const property_record& record() const;
     void write(property_value value);
     // The picker will write this control's record, or one slot of its frame list, and return to this screen.
     void open_picker(room picker, std::optional<int> frame_slot = std::nullopt);
@@ -41,7 +42,6 @@ private:
 
     handle<data_object> parent_;
     int prop_index_;
-    property_record record_;
     std::vector<part> parts_;
 };
 

@@ -341,8 +341,8 @@ TEST_F(project_files, a_record_that_its_list_does_not_name_yet_is_saved_with_its
     project_store& opened = open(written_by_hand());
     class_level& level = append(opened.levels, opened.make_level());
     level.instances.push_back({append(opened.objects, opened.make_object(object_class::class_fps_key))});
-    ASSERT_TRUE(save_level_or_all_levels(opened, level));
-    ASSERT_TRUE(save_song_or_all_songs(opened, append(opened.songs, opened.make_song())));
+    ASSERT_TRUE(save_level_and_list_if_new(opened, level));
+    ASSERT_TRUE(save_song_and_list_if_new(opened, append(opened.songs, opened.make_song())));
 
     const project_store& again = open();
     EXPECT_EQ(again.levels.at(5)->shown_name(), "LEVEL 2");

@@ -71,6 +71,16 @@ TEST(property_sheet, a_number_without_bounds_takes_any_value) {
     EXPECT_EQ(props.number("number"), -8);
 }
 
+// A row holds no value of its own: it steps from the record, whoever changed that last.
+TEST(property_sheet, a_row_steps_from_the_record_as_it_is_now) {
+    scratch_folder folder;
+    editing_app app(folder);
+    property_table& props = app.edit_new(class_fps_teleport_end).props;
+    props.set_prop("number", 40);
+    app.tap_row("number", minus_button);
+    EXPECT_EQ(props.number("number"), 39);
+}
+
 TEST(property_sheet, edits_are_saved_on_leaving_and_are_on_the_sheet_after_a_restart) {
     scratch_folder folder;
     path file;
