@@ -96,9 +96,14 @@ struct block : actor {
 
 struct door;
 
+// Where the player comes near enough to open a door. It takes the door's kind.
 struct door_sensor : actor {
     door* parent = nullptr;
 };
+
+// Lies where a door stood while the door opens, so that no body slips past its edge. It is a part of the
+// door and takes its kind; it has no height, so it stops no bullet and hides nothing.
+struct door_threshold : block {};
 
 struct door : block {
     int tile = no_tile;
@@ -110,8 +115,7 @@ struct door : block {
     bool opening = false;
     float open_count = 0;
     door_sensor sensor;
-    // Lies where the door stood while it opens, so that no body slips past its edge. It has no height.
-    block threshold;
+    door_threshold threshold;
 };
 
 struct destroyable : block {
