@@ -41,8 +41,7 @@ public:
         for (const item& each : world_.items) {
             if (!is_shown(each, kind) || (kind == class_fps_design && !is_in_view(each))) continue;
             add(each.position, each.z, each.half_width,
-                each.locked_turn.value_or(facing_player(each.position)),
-                each.status ? each.on_tile : each.tile);
+                each.locked_turn().value_or(facing_player(each.position)), each.shown_tile());
         }
     }
 
@@ -84,7 +83,8 @@ private:
         const double off_centre =
             turn_between(viewer.direction, direction_between(viewer.position, decoration.position));
         return std::abs(off_centre) < decoration_cone &&
-               clearance_of(decoration, viewer.position).gap - body_radius < decoration.maxdist;
+               clearance_of(decoration, viewer.position).gap - body_radius <
+                   decoration.as<item::decoration>().maxdist;
     }
 
     double facing_player(point place) const { return 90 + direction_between(place, world_.player->position); }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "core/project/catalogue.h"
@@ -57,28 +58,86 @@ private:
 
 enum class traveller { player_bullet, mine, grenade, enemy_bullet, enemy, monster, count };
 
-// A decoration, pickup, switch, teleport or level end.
+// The part that each kind of item adds to what all items share.
+namespace item_parts {
+
+// Seen and never touched. Its turn, when locked, is fixed; otherwise it faces the player.
+struct decoration {
+    std::optional<double> locked_turn;
+    float maxdist = 0;  // how near the player must be for it to be drawn
+};
+// A weapon or an ammunition box: the slot that it fills, and with how many rounds.
+struct ammunition {
+    int slot = 0;
+    int rounds = 0;
+};
+struct medkit {
+    int health = 0;
+};
+struct door_key {
+    int number = 0;
+};
+// Its timers; one of 0 frames never ends.
+struct collectable {
+    std::optional<int> invisible_frames;
+    std::optional<int> shield_frames;
+};
+// A switch, which is thrown once and then shows its second tile.
+struct lever {
+    int switch_number = 0;
+    int on_tile = no_tile;
+    bool status = false;
+};
+struct teleport_start {
+    int gate = 0;
+    std::array<once_a_frame, static_cast<std::size_t>(traveller::count)> sends;
+};
+struct teleport_end {
+    int gate = 0;
+};
+struct level_end {};
+
+}  // namespace item_parts
+
+// A decoration, pickup, switch, teleport or level end: what they share, and the part that its kind adds.
 struct item : actor {
+    using decoration = item_parts::decoration;
+    using ammunition = item_parts::ammunition;
+    using medkit = item_parts::medkit;
+    using door_key = item_parts::door_key;
+    using collectable = item_parts::collectable;
+    using lever = item_parts::lever;
+    using teleport_start = item_parts::teleport_start;
+    using teleport_end = item_parts::teleport_end;
+    using level_end = item_parts::level_end;
+    using part_of_kind = std::variant<decoration, ammunition, medkit, door_key, collectable, lever,
+                                      teleport_start, teleport_end, level_end>;
+
     int tile = no_tile;
     float half_width = 0;
     int sound = 0;
-    int number = 0;  // of its weapon slot, key, switch or gate
-    int amount = 0;  // of ammunition or health
+    part_of_kind part;
 
-    // A collectable's timers; one of 0 frames never ends.
-    std::optional<int> invisible_frames;
-    std::optional<int> shield_frames;
+    // The part of the kind that it was built as; asking for another is a fault.
+    template <class kind_part>
+    kind_part& as() {
+        return std::get<kind_part>(part);
+    }
+    template <class kind_part>
+    const kind_part& as() const {
+        return std::get<kind_part>(part);
+    }
 
-    // A switch
-    bool status = false;
-    int on_tile = no_tile;
-
-    // A decoration
-    std::optional<double> locked_turn;
-    float maxdist = 0;
-
-    // A teleport start
-    std::array<once_a_frame, static_cast<std::size_t>(traveller::count)> sends;
+    // A thrown switch answers no touch.
+    bool is_thrown() const {
+        const auto* const switch_part = std::get_if<lever>(&part);
+        return switch_part && switch_part->status;
+    }
+    int shown_tile() const { return is_thrown() ? as<lever>().on_tile : tile; }
+    std::optional<double> locked_turn() const {
+        const auto* const shown = std::get_if<decoration>(&part);
+        return shown ? shown->locked_turn : std::nullopt;
+    }
 };
 
 // A segment on the ground layer, a model, a door or a destroyable wall.
@@ -96,9 +155,14 @@ struct block : actor {
 
 struct door;
 
+// Where the player comes near enough to open a door. It takes the door's kind.
 struct door_sensor : actor {
     door* parent = nullptr;
 };
+
+// Lies where a door stood while the door opens, so that no body slips past its edge. It is a part of the
+// door and takes its kind; it has no height, so it stops no bullet and hides nothing.
+struct door_threshold : block {};
 
 struct door : block {
     int tile = no_tile;
@@ -110,8 +174,7 @@ struct door : block {
     bool opening = false;
     float open_count = 0;
     door_sensor sensor;
-    // Lies where the door stood while it opens, so that no body slips past its edge. It has no height.
-    block threshold;
+    door_threshold threshold;
 };
 
 struct destroyable : block {
@@ -161,8 +224,7 @@ struct opponent : actor {
     double self_health = 0;
     bool angry = false;
     double heading = 0;
-    std::optional<int> bullet_arriving;  // the damage of the bullet that it takes in this frame
-    bool settled = false;                // whether it is known to stand clear of blocks and bodies
+    bool settled = false;  // whether it is known to stand clear of blocks and bodies
 
     // The side on which it passes obstacles, 1 for left and -1 for right, and for how many units it keeps to
     // it.
@@ -197,7 +259,8 @@ struct projectile {
     projectile_kind kind{};
     point position;
     point step;
-    int life = 0;  // a mine's fuse
+    int life = 0;  // of a bullet or grenade in flight
+    int fuse = 0;  // of a mine that has one
     int damage = 0;
     int tile = no_tile;
     float z = 0;

@@ -58,6 +58,7 @@ void start_opening(world& world, door& shut) {
     shut.opening = true;
     world.play(shut.open_sound);
     remove_actor(shut.sensor);
+    shut.threshold.kind = shut.kind;
     shut.threshold.position = shut.position;
     shut.threshold.shape = shut.shape;
     world.blocks.add(shut.threshold);

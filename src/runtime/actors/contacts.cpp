@@ -54,28 +54,31 @@ touched* first_touched(const world& world, const body_index<member>& index, obje
 
 template <class member>
 item* touched_item(const world& world, const body_index<member>& index, object_class kind) {
-    return first_touched<item>(world, index, kind, [](const item& each) { return !each.status; });
+    return first_touched<item>(world, index, kind, [](const item& each) { return !each.is_thrown(); });
 }
 
 // A weapon brings its crosshair, whichever slot is current.
 void take_ammunition(world& world, const item& pickup) {
-    weapon_slot* const slot = find_row(world.game.weapons, pickup.number);
+    const auto& brought = pickup.as<item::ammunition>();
+    weapon_slot* const slot = find_row(world.game.weapons, brought.slot);
     if (!slot) return;
-    if (pickup.kind == class_fps_weapon) take_crosshair(*world.player, pickup.number);
-    if (pickup.kind == class_fps_weapon || pickup.number >= firearm_slot_count) slot->enabled = 1;
-    slot->ammo = bounded_sum(slot->ammo, pickup.amount);
+    if (pickup.kind == class_fps_weapon) take_crosshair(*world.player, brought.slot);
+    if (pickup.kind == class_fps_weapon || brought.slot >= firearm_slot_count) slot->enabled = 1;
+    slot->ammo = bounded_sum(slot->ammo, brought.rounds);
 }
 
 void take_pickup(world& world, item& pickup) {
     switch (pickup.kind) {
-    case class_fps_medkit: change_health(world.game, pickup.amount); break;
+    case class_fps_medkit: change_health(world.game, pickup.as<item::medkit>().health); break;
     case class_fps_key:
-        if (bool* const held = find_row(world.game.keys, pickup.number)) *held = true;
+        if (bool* const held = find_row(world.game.keys, pickup.as<item::door_key>().number)) *held = true;
         break;
-    case class_fps_collectable:
-        if (pickup.invisible_frames) world.player->invisible.start(*pickup.invisible_frames);
-        if (pickup.shield_frames) world.player->shield.start(*pickup.shield_frames);
+    case class_fps_collectable: {
+        const auto& effects = pickup.as<item::collectable>();
+        if (effects.invisible_frames) world.player->invisible.start(*effects.invisible_frames);
+        if (effects.shield_frames) world.player->shield.start(*effects.shield_frames);
         break;
+    }
     default: take_ammunition(world, pickup);
     }
     world.play(pickup.sound);
@@ -83,9 +86,10 @@ void take_pickup(world& world, item& pickup) {
 }
 
 void throw_switch(world& world, item& lever) {
-    lever.status = true;
+    item::lever& thrown = lever.as<item::lever>();
+    thrown.status = true;
     world.play(lever.sound);
-    turn_switch_on(world, lever.number);
+    turn_switch_on(world, thrown.switch_number);
 }
 
 }  // namespace

@@ -125,8 +125,8 @@ void step_opponent(world& world, opponent& self) {
         look(world, self);
         decide(world, self);
     }
-    if (const auto damage = std::exchange(self.bullet_arriving, std::nullopt))
-        hit_opponent(world, self, *damage);
+    if (const auto arrived = world.bullets_arriving.extract(&self))
+        hit_opponent(world, self, arrived.mapped());
     if (self.removed) return;
     if (self.alive()) set_off_mine(world, self);
     show_frame(self);

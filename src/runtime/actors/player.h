@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 
 #include "core/project/player_template.h"
 #include "platform/input/input.h"
@@ -10,6 +11,19 @@
 namespace brackwind {
 
 inline constexpr int full_health = 100;
+
+// A firearm or melee weapon: what one shot takes off, and its shoot animation.
+struct firing {
+    int damage = 0;
+    frame_tiles frames;
+    int animation_speed = 0;
+};
+
+// A grenade or mine: its explosion, and for a mine the fuse that it may have.
+struct explosive {
+    int fuse = 0;  // 0: none
+    charge load;
+};
 
 // What the player type says of one slot. The ammunition belongs to the game state.
 struct weapon {
@@ -22,8 +36,11 @@ struct weapon {
     int shoot_sound = 0;
     int noclip_sound = 0;
     int reload_sound = 0;
-    int fuse = 0;
-    charge use;  // a firearm's frames are those of its shoot animation
+    // Firing in the firearm slots, an explosive in the others.
+    std::variant<firing, explosive> use;
+
+    const firing& shot() const { return std::get<firing>(use); }
+    const explosive& thrown() const { return std::get<explosive>(use); }
 };
 
 struct shoot_animation {

@@ -77,9 +77,8 @@ void step_player_bullet(world& world, projectile& bullet) {
     if (!travel(world, bullet, traveller::player_bullet, victim.path)) return;
 
     if (victim.struck) {
-        auto& arriving = static_cast<opponent*>(victim.struck)->bullet_arriving;
-        bullet.removed = !arriving;
-        if (bullet.removed) arriving = bullet.damage;
+        const auto* const target = static_cast<const opponent*>(victim.struck);
+        bullet.removed = world.bullets_arriving.try_emplace(target, bullet.damage).second;
     } else if (wall.struck && wall.struck->takes_bullet.take(world.frame)) {
         wear_down(world, *wall.struck, bullet.damage);
         bullet.removed = true;
@@ -129,9 +128,9 @@ void launch(world& world, projectile made) {
 void run_projectile_timers(world& world) {
     for (auto* list : {&world.player_projectiles, &world.hostile_bullets}) {
         for (projectile& each : *list) {
-            if (!runs_out(each.life)) continue;
-            if (each.kind == projectile_kind::fps_player_mine) explode(world, each);
-            each.removed = true;
+            const bool burnt_down = runs_out(each.fuse);
+            if (burnt_down) explode(world, each);
+            if (burnt_down || runs_out(each.life)) each.removed = true;
         }
     }
 }

@@ -22,10 +22,11 @@ bool reaches(const sweep& path, const item& start) {
 }  // namespace
 
 void teleport_player(world& world, const item& start) {
-    const item* const last = last_end_of(world, start.number);
+    const int gate = start.as<item::teleport_start>().gate;
+    const item* const last = last_end_of(world, gate);
     if (!last) return;
     world.player->move_to(last->position);
-    for (int played = 0; const item* end : world.teleport_ends[start.number]) {
+    for (int played = 0; const item* end : world.teleport_ends[gate]) {
         if (!end->removed && played++ < most_sounds) world.play(start.sound);
     }
 }
@@ -35,8 +36,10 @@ std::optional<point> teleport_destination(world& world, traveller kind, const sw
     std::optional<point> destination;
     world.teleport_starts.for_each_near(path.bounds(), [&](item& start) {
         if (destination || !start.active || !reaches(path, start)) return;
-        const item* const end = last_end_of(world, start.number);
-        if (end && start.sends[static_cast<std::size_t>(kind)].take(world.frame)) destination = end->position;
+        auto& sending = start.as<item::teleport_start>();
+        const item* const end = last_end_of(world, sending.gate);
+        if (end && sending.sends[static_cast<std::size_t>(kind)].take(world.frame))
+            destination = end->position;
     });
     return destination;
 }

@@ -51,19 +51,42 @@ void fire_firearm(world& world, const held_weapon& held) {
     if (!traits.melee && held.slot.ammo_loaded <= 0) return world.play(traits.noclip_sound);
 
     player& self = *world.player;
+    const firing& shot = traits.shot();
     const flight way = traits.melee ? melee_flight : shot_flight;
     launch(world, {.kind = projectile_kind::fps_player_bullet,
                    .position = self.position + step_along(self.direction, muzzle_distance),
                    .step = step_along(self.direction, way.speed),
                    .life = way.life,
-                   .damage = traits.use.damage,
+                   .damage = shot.damage,
                    .tile = traits.melee ? no_tile : traits.bullet_tile});
     if (!traits.melee && --held.slot.ammo_loaded == 0 && !traits.needs_reload) reload(world, held);
 
     world.play(traits.shoot_sound);
-    self.shooting = {.running = true,
-                     .length = static_cast<int>(traits.use.frames.size()),
-                     .speed = traits.use.animation_speed};
+    self.shooting = {
+        .running = true, .length = static_cast<int>(shot.frames.size()), .speed = shot.animation_speed};
+}
+
+projectile thrown_grenade(const player& self, const weapon& traits) {
+    const explosive& grenade = traits.thrown();
+    return {.kind = projectile_kind::fps_player_grenade,
+            .position = self.position,
+            .step = step_along(self.direction, grenade_flight.speed),
+            .life = grenade_flight.life,
+            .damage = grenade.load.damage,
+            .tile = traits.idle_tile,
+            .z = grenade_start_height,
+            .rise = grenade_rise,
+            .load = &grenade.load};
+}
+
+projectile dropped_mine(const player& self, const weapon& traits) {
+    const explosive& mine = traits.thrown();
+    return {.kind = projectile_kind::fps_player_mine,
+            .position = self.position,
+            .fuse = mine.fuse,
+            .damage = mine.load.damage,
+            .tile = traits.idle_tile,
+            .load = &mine.load};
 }
 
 void use_explosive(world& world, const held_weapon& held) {
@@ -73,24 +96,12 @@ void use_explosive(world& world, const held_weapon& held) {
     if (!has_one) return;
 
     world.play(traits.shoot_sound);
-    projectile made{.kind = projectile_kind::fps_player_mine,
-                    .position = world.player->position,
-                    .life = traits.fuse,
-                    .damage = traits.use.damage,
-                    .tile = traits.idle_tile,
-                    .load = &traits.use};
-    if (held.number == grenade_slot) {
-        made.kind = projectile_kind::fps_player_grenade;
-        made.step = step_along(world.player->direction, grenade_flight.speed);
-        made.life = grenade_flight.life;
-        made.z = grenade_start_height;
-        made.rise = grenade_rise;
-    }
-    launch(world, made);
+    const player& self = *world.player;
+    launch(world, held.number == grenade_slot ? thrown_grenade(self, traits) : dropped_mine(self, traits));
 }
 
 void show_shoot_frame(shoot_animation& shooting, const held_weapon& held) {
-    const frame_tiles& frames = held.traits.use.frames;
+    const frame_tiles& frames = held.traits.shot().frames;
     shooting.running = is_enabled(held.slot) && !frames.empty();
     if (shooting.running) shooting.tile = nearest_row(frames, shooting.counter / whole_frame);
 }

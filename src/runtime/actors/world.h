@@ -43,6 +43,9 @@ struct world {
     body_index<item> teleport_starts;
     std::map<int, std::vector<const item*>> teleport_ends;  // by gate number
     std::map<int, std::vector<actor*>> listeners;           // by switch number
+    // The damage of the one bullet of the player that each opponent takes in this frame. Any other that
+    // touches it waits where it is.
+    std::map<const opponent*, int> bullets_arriving;
 
     std::vector<int> sounds;  // started in the last step
     run_outcome outcome = run_outcome::playing;

@@ -67,6 +67,22 @@ std::optional<int> effect_frames_of(const property_table& props, std::string_vie
                             : std::nullopt;
 }
 
+std::variant<firing, explosive> read_use(const property_table& props, int slot) {
+    const auto key = [&](std::string_view ending) { return weapon_key(slot, ending); };
+    const int damage = props.whole(key("damage"));
+    frame_tiles frames = frames_of(props, key("txt_use"));
+    const int animation_speed = animation_speed_of(props, key("animation_speed"));
+    if (slot < firearm_slot_count) return firing{damage, std::move(frames), animation_speed};
+    return explosive{.fuse = props.flag(key("timed"))
+                                 ? to_whole(props.number(key("seconds")) * fuse_frames_per_second)
+                                 : 0,
+                     .load = {.damage = damage,
+                              .range = props.whole(key("range")),
+                              .frames = std::move(frames),
+                              .animation_speed = animation_speed,
+                              .sound = props.whole(key("sound_explosion"))}};
+}
+
 weapon read_weapon(const property_table& props, int slot) {
     const auto key = [&](std::string_view ending) { return weapon_key(slot, ending); };
     return {.name = props.text(key("name")),
@@ -78,13 +94,7 @@ weapon read_weapon(const property_table& props, int slot) {
             .shoot_sound = props.whole(key("sound_shoot")),
             .noclip_sound = props.whole(key("sound_noclip")),
             .reload_sound = props.whole(key("sound_reload")),
-            .fuse = props.flag(key("timed")) ? to_whole(props.number(key("seconds")) * fuse_frames_per_second)
-                                             : 0,
-            .use = {.damage = props.whole(key("damage")),
-                    .range = props.whole(key("range")),
-                    .frames = frames_of(props, key("txt_use")),
-                    .animation_speed = animation_speed_of(props, key("animation_speed")),
-                    .sound = props.whole(key("sound_explosion"))}};
+            .use = read_use(props, slot)};
 }
 
 void read_attack(opponent& made, const property_table& props) {
@@ -123,28 +133,39 @@ void read_item(item& made, const property_table& props) {
     made.tile = tile_of(props, "main_sprite");
     made.half_width = half_width_of(props);
     made.sound = props.whole("pick_sound");
-    made.number = props.whole("number");
     switch (made.kind) {
-    case class_fps_design:
-        if (props.flag("lock_direction")) made.locked_turn = 90.0 * props.whole("model_direction");
-        made.maxdist = nearest_row(camera_distances, props.whole("camera_maxdist", 3));
+    case class_fps_design: {
+        item::decoration& shown = made.part.emplace<item::decoration>();
+        if (props.flag("lock_direction")) shown.locked_turn = 90.0 * props.whole("model_direction");
+        shown.maxdist = nearest_row(camera_distances, props.whole("camera_maxdist", 3));
         break;
+    }
     case class_fps_weapon:
     case class_fps_ammo:
-        made.number = props.whole("weapon_index", 1);
-        made.amount = props.whole("ammo", 10);
+        made.part =
+            item::ammunition{.slot = props.whole("weapon_index", 1), .rounds = props.whole("ammo", 10)};
         break;
-    case class_fps_medkit: made.amount = props.whole("health", 25); break;
+    case class_fps_medkit: made.part = item::medkit{.health = props.whole("health", 25)}; break;
+    case class_fps_key: made.part = item::door_key{.number = props.whole("number")}; break;
     case class_fps_collectable:
-        made.invisible_frames = effect_frames_of(props, "make_invisible", "invisible_seconds");
-        made.shield_frames = effect_frames_of(props, "activate_shield", "shield_seconds");
+        made.part = item::collectable{
+            .invisible_frames = effect_frames_of(props, "make_invisible", "invisible_seconds"),
+            .shield_frames = effect_frames_of(props, "activate_shield", "shield_seconds")};
         break;
     case class_fps_switch:
-        made.on_tile = tile_of(props, "main_sprite2");
+        made.part =
+            item::lever{.switch_number = props.whole("number"), .on_tile = tile_of(props, "main_sprite2")};
         made.sound = props.whole("use_sound");
         break;
-    case class_fps_teleport_start: made.number = props.whole("gate_number"); [[fallthrough]];
-    case class_fps_levelend: made.sound = props.whole("sound"); break;
+    case class_fps_teleport_start:
+        made.part.emplace<item::teleport_start>().gate = props.whole("gate_number");
+        made.sound = props.whole("sound");
+        break;
+    case class_fps_teleport_end: made.part = item::teleport_end{.gate = props.whole("number")}; break;
+    case class_fps_levelend:
+        made.part = item::level_end{};
+        made.sound = props.whole("sound");
+        break;
     default: break;
     }
 }

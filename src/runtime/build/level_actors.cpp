@@ -102,7 +102,9 @@ void build_item(world& world, const placement& placed) {
     switch (kind) {
     case class_fps_design: break;
     case class_fps_teleport_start: world.teleport_starts.add(made); break;
-    case class_fps_teleport_end: world.teleport_ends[made.number].push_back(&made); break;
+    case class_fps_teleport_end:
+        world.teleport_ends[made.as<item::teleport_end>().gate].push_back(&made);
+        break;
     default: world.touchables.add(made);
     }
 }

@@ -1,9 +1,11 @@
-// The screen object that owns the actors of a level: it steps them, shows them and acts on what they note.
+// The screen object that plays a built level: it owns the actors, steps them every frame and shows them
+// from the player's eye, with the player's overlay on top.
 #pragma once
+
+#include <memory>
 
 #include "platform/stage/screen_object.h"
 #include "runtime/actors/player_overlay.h"
-#include "runtime/build/level_mesh.h"
 #include "runtime/build/level_view.h"
 
 namespace brackwind {
@@ -12,9 +14,11 @@ struct app_state;
 
 class level_run : public screen_object {
 public:
-    level_run(brackwind::stage& stage, app_state& app, const class_level& level, build_scope scope);
+    // `hud` is the player type's, when the actors have a player. Without it no overlay is drawn.
+    level_run(brackwind::stage& stage, app_state& app, std::unique_ptr<world> actors,
+              std::optional<hud_layout> hud);
 
-    const world& actors() const { return world_; }
+    const world& actors() const { return *world_; }
     void draw_view(painter& paint, const viewpoint& view) const;
 
     void step() override;
@@ -24,7 +28,8 @@ public:
 
 private:
     app_state& app_;
-    world world_;
+    // Held apart, since the indexes of the actors point into it.
+    std::unique_ptr<world> world_;
     std::optional<player_overlay> overlay_;  // while there is a player
 };
 

@@ -1,6 +1,8 @@
 #include "runtime/build/level_view.h"
 
+#include "core/state/run_states.h"
 #include "platform/stage/stage.h"
+#include "runtime/actors/actor_quads.h"
 #include "runtime/build/directions.h"
 #include "runtime/build/level_run.h"
 
@@ -11,6 +13,20 @@ camera camera_at(const viewpoint& view) {
     constexpr double target_distance = 1024;
     const point ahead = step_along(view.heading, target_distance);
     return {view.eye, view.eye + point3{ahead.x, ahead.y, 0}};
+}
+
+// The sky is a backdrop: it hides nothing, however far away.
+void draw_level_view(painter& paint, const level_build_state& built, const world& actors,
+                     const viewpoint& view) {
+    scene shown(paint, run_space, camera_at(view));
+    const bool cull = built.view_culling;
+    shown.draw(built.skybox_model, built.skybox_texture,
+               {.offset = {view.eye.x, view.eye.y, view.sky_z},
+                .alpha_test = false,
+                .depth_test = false,
+                .cull = cull});
+    shown.draw(built.level_model, built.master_texture, {.cull = cull});
+    shown.draw(fps_dynamic_draw(actors, {view.eye.x, view.eye.y}), built.master_texture, {.cull = cull});
 }
 
 void draw_level_view(painter& paint, const stage& stage, const viewpoint& view) {

@@ -6,6 +6,8 @@
 namespace brackwind {
 
 class stage;
+struct level_build_state;
+struct world;
 
 inline constexpr float eye_height = 20;
 
@@ -19,7 +21,10 @@ struct viewpoint {
 // It fills `run_space`.
 camera camera_at(const viewpoint& view);
 
-// Draws the sky, the level mesh and the actors of the run on `stage`; nothing when there is none.
+// Draws the sky, the level mesh and the actors.
+void draw_level_view(painter& paint, const level_build_state& built, const world& actors,
+                     const viewpoint& view);
+// The same for the run on `stage`; nothing when there is none.
 void draw_level_view(painter& paint, const stage& stage, const viewpoint& view);
 
 }  // namespace brackwind

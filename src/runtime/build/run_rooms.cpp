@@ -2,6 +2,7 @@
 
 #include "core/state/app_state.h"
 #include "platform/stage/stage.h"
+#include "runtime/build/level_actors.h"
 #include "runtime/build/level_mesh.h"
 #include "runtime/build/level_run.h"
 #include "runtime/build/sky.h"
@@ -36,6 +37,19 @@ void reset_game_state(game_run_state& game, const class_level& level) {
     if (new_game || level.props.flag("reset_keys")) game.keys = {};
 }
 
+// The actors of the level, handed to the object that plays them.
+const level_run& add_level_run(stage& stage, app_state& app, const class_level& level, build_scope scope) {
+    auto actors = std::make_unique<world>(app.game_run_state, stage.device().random);
+    std::optional<hud_layout> hud;
+    // With static segments alone nothing could ever meet their actors.
+    if (scope == build_scope::everything) {
+        create_level_objects_fps(*actors, level, app.project_store);
+        if (const object_record* type = player_type_of(level))
+            hud = read_hud_layout(type->props, app.project_store.palette);
+    }
+    return stage.add<level_run>(app, std::move(actors), std::move(hud));
+}
+
 void create_level(stage& stage, app_state& app, const class_level& level) {
     if (system_role_of(level) == level_role::LEVELSELECTOR) return add_level_selector(stage, app);
 
@@ -49,7 +63,7 @@ void create_level(stage& stage, app_state& app, const class_level& level) {
     built.level_model = {};
     built.level_model = make_level_model(level, app.project_store, scope);
     if (app.project_store.texture_sprite) built.master_texture = app.project_store.texture_sprite;
-    const bool has_player = stage.add<level_run>(app, level, scope).actors().player.has_value();
+    const bool has_player = add_level_run(stage, app, level, scope).actors().player.has_value();
 
     const bool has_edit_camera =
         !has_player && app.game_run_state.game_mode == game_mode::create && built.add_edit_camera;
