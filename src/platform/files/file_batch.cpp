@@ -92,6 +92,10 @@ void file_batch::remove(const path& file) {
     steps_.back().removes = true;
 }
 
+void file_batch::fail(const path& file) {
+    if (!failed_) failed_ = file;
+}
+
 const std::string* file_batch::pending(const path& file) const {
     const auto found = latest_.find(file.string());
     if (found == latest_.end() || steps_[found->second].removes) return nullptr;
@@ -101,6 +105,7 @@ const std::string* file_batch::pending(const path& file) const {
 outcome file_batch::commit() {
     std::vector<step> steps = std::exchange(steps_, {});
     latest_.clear();
+    if (const auto failed = std::exchange(failed_, std::nullopt)) return outcome::failed(failed->filename());
     std::erase_if(steps, [](const step& each) {
         return each.superseded || (!each.removes && !each.options.owner_only &&
                                    read_file(each.file, each.bytes.size()) == each.bytes);

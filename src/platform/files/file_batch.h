@@ -3,6 +3,7 @@
 // record's files can come before the list that names them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,8 @@ public:
     void write(const path& file, std::string bytes, write_options options = {});
     // Takes effect in its turn among the replacements; a file that is not there counts as removed.
     void remove(const path& file);
+    // For a file whose bytes could not be made: the commit then changes nothing and tells of it.
+    void fail(const path& file);
     // What `commit` would leave in the file, when the batch has new bytes for it.
     const std::string* pending(const path& file) const;
 
@@ -38,6 +41,7 @@ private:
 
     std::vector<step> steps_;
     std::unordered_map<std::string, std::size_t> latest_;
+    std::optional<path> failed_;
 };
 
 // Whether one flush of the whole file system makes the files in this folder durable and reports every
