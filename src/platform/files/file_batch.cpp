@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
+#include <unordered_set>
 
 #include "platform/files/descriptor.h"
 
@@ -24,8 +24,6 @@ namespace {
 constexpr std::size_t few_files = 4;
 
 bool write_all(const descriptor& file, std::string_view bytes) {
-    // Past a limit on file sizes the write is to fail, not the process to end.
-    std::signal(SIGXFSZ, SIG_IGN);
     while (!bytes.empty()) {
         const ssize_t written = write(file.number(), bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
@@ -76,8 +74,36 @@ path folder_of(const path& file) {
 struct folder_state {
     descriptor opened;
     dev_t device = 0;
+    // Listed once when many files go into the folder, so that a new file costs no attempt to read it.
+    std::optional<std::unordered_set<std::string>> names;
     const path* first_replaced = nullptr;  // of the durable files, so that the folder is to be flushed
 };
+
+// Past this many files in one folder, listing it is cheaper than looking for each.
+constexpr std::size_t listed_from = 64;
+
+std::unordered_set<std::string> names_in(const path& folder) {
+    std::unordered_set<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        names.insert(entry->path().filename());
+    }
+    return names;
+}
+
+// Named after the process and the file's place in the batch; another batch that writes into the folder at
+// the same time, or what a killed process of the same number left, moves it to a further name.
+descriptor make_aside(const descriptor& folder, std::string_view process, std::size_t number, mode_t mode,
+                      std::string& name) {
+    const std::string stem = std::string(unfinished_prefix).append(process) + "-" + std::to_string(number);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = attempt == 0 ? stem : stem + "-" + std::to_string(attempt);
+        descriptor made(openat(folder.number(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        if (made.is_open() || errno != EEXIST) return made;
+    }
+    return descriptor();
+}
 
 }  // namespace
 
@@ -106,51 +132,66 @@ outcome file_batch::commit() {
     std::vector<step> steps = std::exchange(steps_, {});
     latest_.clear();
     if (const auto failed = std::exchange(failed_, std::nullopt)) return outcome::failed(failed->filename());
-    std::erase_if(steps, [](const step& each) {
-        return each.superseded || (!each.removes && !each.options.owner_only &&
-                                   read_file(each.file, each.bytes.size()) == each.bytes);
-    });
+    std::erase_if(steps, [](const step& each) { return each.superseded; });
 
     // The folders are opened before anything is written, so that a flush through one of them reports every
     // failure to write back since.
     std::map<path, folder_state> folders;
-    bool together = std::ranges::count_if(steps, [](const step& each) {
-                        return !each.removes && each.options.durable;
-                    }) > static_cast<std::ptrdiff_t>(few_files);
+    std::map<path, std::size_t> files_in;
     for (const step& each : steps) {
-        const path folder = folder_of(each.file);
-        if (each.removes || !each.options.durable || folders.contains(folder)) continue;
+        if (!each.removes) ++files_in[folder_of(each.file)];
+    }
+    for (const auto& [folder, count] : files_in) {
         folder_state state{open_folder(folder)};
         struct stat status {};
         if (!state.opened.is_open() || fstat(state.opened.number(), &status) != 0)
-            return outcome::failed(each.file.filename());
+            return outcome::failed(folder.filename());
         state.device = status.st_dev;
-        together = together && flushes_together(state.opened);
+        if (count >= listed_from) state.names = names_in(folder);
         folders.emplace(folder, std::move(state));
     }
+    // A remove needs no folder of its own.
+    std::vector<folder_state*> where;
+    std::erase_if(steps, [&](const step& each) {
+        const auto found = folders.find(folder_of(each.file));
+        folder_state* folder = found == folders.end() ? nullptr : &found->second;
+        const bool unchanged = !each.removes && !each.options.owner_only &&
+                               (!folder->names || folder->names->contains(each.file.filename())) &&
+                               read_file(each.file, each.bytes.size()) == each.bytes;
+        if (!unchanged) where.push_back(folder);
+        return unchanged;
+    });
+
+    const std::size_t durable_files =
+        std::ranges::count_if(steps, [](const step& each) { return !each.removes && each.options.durable; });
+    bool together = durable_files > few_files;
+    for (const auto& [folder, state] : folders) together = together && flushes_together(state.opened);
 
     std::size_t flushes = 0;
     std::vector<std::string> asides(steps.size());
     const auto fail = [&](std::size_t from, const path& file) {
         for (std::size_t each = from; each < asides.size(); ++each) {
-            if (!asides[each].empty()) unlink(asides[each].c_str());
+            if (!asides[each].empty()) unlinkat(where[each]->opened.number(), asides[each].c_str(), 0);
         }
         return outcome::failed(file.filename()).with_flushes(flushes);
     };
 
+    // Past a limit on file sizes the write is to fail, not the process to end.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::string process = std::to_string(getpid());
     for (std::size_t each = 0; each < steps.size(); ++each) {
         const step& next = steps[each];
         if (next.removes) continue;
-        std::string aside = folder_of(next.file) / (std::string(unfinished_prefix) + "XXXXXX");
-        const descriptor opened(mkostemp(aside.data(), O_CLOEXEC));
-        if (!opened.is_open()) return fail(0, next.file);
-        asides[each] = std::move(aside);
-        // The file is born readable by its owner alone. Some file systems keep no modes, which is no failure.
-        if (!next.options.owner_only) fchmod(opened.number(), 0644);
-        if (!write_all(opened, next.bytes)) return fail(0, next.file);
+        const descriptor aside = make_aside(where[each]->opened, process, each,
+                                            next.options.owner_only ? 0600 : 0644, asides[each]);
+        if (!aside.is_open()) {
+            asides[each].clear();
+            return fail(0, next.file);
+        }
+        if (!write_all(aside, next.bytes)) return fail(0, next.file);
         if (next.options.durable && !together) {
             ++flushes;
-            if (fdatasync(opened.number()) != 0) return fail(0, next.file);
+            if (fdatasync(aside.number()) != 0) return fail(0, next.file);
         }
     }
     if (together) {
@@ -168,13 +209,14 @@ outcome file_batch::commit() {
     outcome result;
     for (std::size_t each = 0; each < steps.size() && result; ++each) {
         const step& next = steps[each];
-        const bool done = next.removes ? bool(delete_file(next.file))
-                                       : std::rename(asides[each].c_str(), next.file.c_str()) == 0;
+        const bool done = next.removes
+                              ? bool(delete_file(next.file))
+                              : renameat(where[each]->opened.number(), asides[each].c_str(),
+                                         where[each]->opened.number(), next.file.filename().c_str()) == 0;
         if (!done) {
             result = fail(each, next.file);
-        } else if (next.options.durable && !next.removes) {
-            const path*& first = folders.at(folder_of(next.file)).first_replaced;
-            if (!first) first = &next.file;
+        } else if (next.options.durable && !next.removes && !where[each]->first_replaced) {
+            where[each]->first_replaced = &next.file;
         }
     }
     // A rename is on the disk only once its folder is.
