@@ -9,6 +9,7 @@
 
 #include "driven_process.h"
 #include "reference_project.h"
+#include "save_costs.h"
 #include "support/scratch_folder.h"
 #include "timings.h"
 
@@ -21,7 +22,8 @@ public:
     bool ReportContext(const Context& /*context*/) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.aggregate_name == "median")
+            // A timing that is taken once has no median but its only run.
+            if (run.aggregate_name == "median" || (run.run_type == Run::RT_Iteration && run.repetitions == 1))
                 medians[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
     }
@@ -29,9 +31,10 @@ public:
     std::map<std::string, double> medians;
 };
 
-void print_row(std::string_view what, double measured, double goal, std::string_view unit) {
-    fmt::print("{:<62} {:>7.2f} {:>6} {:<12} {}\n", what, measured, goal, unit,
-               measured <= goal ? "" : "MISSED");
+// A row without a goal is there to be compared with the one above it.
+void print_row(std::string_view what, double measured, std::optional<double> goal, std::string_view unit) {
+    fmt::print("{:<62} {:>7.2f} {:>6} {:<12} {}\n", what, measured, goal ? fmt::format("{}", *goal) : "",
+               unit, !goal || measured <= *goal ? "" : "MISSED");
 }
 
 void print_timings(const std::map<std::string, double>& medians) {
@@ -64,6 +67,11 @@ void print_timings(const std::map<std::string, double>& medians) {
     ratio("opening a project of 50 such levels", timing::opening, timing::bare_draw, 40);
     ratio("from start to the first frame, against an empty window", timing::app_start, timing::empty_start,
           2);
+    const auto seconds = [&](std::string_view what, const std::string& name, std::optional<double> goal) {
+        if (medians.contains(name)) print_row(what, medians.at(name) / 1000, goal, "s");
+    };
+    seconds("the first save of a model of 50,000 blocks, imported", timing::first_save, 3);
+    seconds("  the same files, each flushed on its own", timing::first_save_one_by_one, std::nullopt);
 }
 
 void print_memory(const path& folder) {
@@ -114,10 +122,12 @@ int main(int argc, char** argv) try {
     write_reference_project({one_level.path()}, 1);
     write_reference_project({fifty_levels.path()}, 50);
     register_timings(one_level.path(), fifty_levels.path());
+    register_save_timings();
 
     median_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     print_timings(reporter.medians);
+    print_flush_counts(print_row);
     if (benchmark::GetBenchmarkFilter().empty()) print_memory(one_level.path());
     return 0;
 } catch (const std::exception& failure) {

@@ -18,6 +18,8 @@ inline constexpr const char* build = "build";
 inline constexpr const char* opening = "opening";
 inline constexpr const char* empty_start = "empty_start";
 inline constexpr const char* app_start = "app_start";
+inline constexpr const char* first_save = "first_save";
+inline constexpr const char* first_save_one_by_one = "first_save_one_by_one";
 // Followed by the screen's name.
 inline constexpr std::string_view screen = "screen/";
 }  // namespace timing

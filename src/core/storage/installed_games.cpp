@@ -30,23 +30,35 @@ std::vector<installed_game> list_installed_games(const app_folder& app) {
     return games;
 }
 
-outcome save_icon(const path& file, std::string_view bytes) {
-    if (file_exists(file) && !decode_image(bytes, most_icon_pixels)) return outcome::done();
-    return write_file(file, bytes);
+namespace {
+
+void save_icon(file_batch& batch, const path& file, std::string_view bytes) {
+    if (!file_exists(file) || decode_image(bytes, most_icon_pixels)) batch.write(file, std::string(bytes));
 }
 
+}  // namespace
+
+outcome save_icon(const path& file, std::string_view bytes) {
+    file_batch batch;
+    save_icon(batch, file, bytes);
+    return batch.commit();
+}
+
+// The record comes last: the game library lists a game by it.
 outcome install_game(const app_folder& app, const installed_game& game, std::string_view pack,
                      const std::optional<std::string>& icon) {
     const installed_game_files files(app, game.id);
-    if (outcome written = icon ? save_icon(files.icon, *icon) : outcome::done(); !written) return written;
-    if (outcome written = write_file(files.pack, pack); !written) return written;
-    return line_writer()
+    file_batch batch;
+    if (icon) save_icon(batch, files.icon, *icon);
+    batch.write(files.pack, std::string(pack));
+    line_writer()
         .line(game.title)
         .line(game.id.text())
         .line(game.genre)
         .line(game.md5)
         .line(game.developer)
-        .save(files.record);
+        .save(batch, files.record);
+    return batch.commit();
 }
 
 outcome uninstall_game(const app_folder& app, const plain_file_name& game_id) {

@@ -62,16 +62,18 @@ outcome create_project(const app_folder& app, project_store& store) {
 
 outcome finish_creation(project_store& store) {
     if (!store.creation_unfinished) return outcome::done();
-    outcome result = make_folder(store.folder);
+    if (outcome made = make_folder(store.folder); !made) return made;
+    file_batch batch;
     if (const path icon = store.folder / project_file::icon; !file_exists(icon))
-        result &= save_png(icon, image(tile_size, tile_size, black));
-    if (!store.songs.empty()) result &= save_songs(store);
-    if (!store.models.empty()) result &= save_models(store);
+        save_png(batch, icon, image(tile_size, tile_size, black));
+    if (!store.songs.empty()) write_songs(store, batch);
+    if (!store.models.empty()) write_models(store, batch);
     // The descriptor comes last, so that a creation which is cut short leaves no half project in the list.
-    for (const auto save : {save_texture, save_objects, save_levels, save_project, save_settings,
-                            save_palette, save_descriptor}) {
-        result &= save(store);
+    for (const auto write : {write_texture, write_objects, write_levels, write_project, write_settings,
+                             write_palette, write_descriptor}) {
+        write(store, batch);
     }
+    outcome result = batch.commit();
     store.creation_unfinished = !result;
     return result;
 }
@@ -95,9 +97,9 @@ void open_project(const app_folder& app, const project_descriptor& descriptor, p
 outcome rename_project(project_store& store, const std::string& title) {
     store.project->title = single_line(title);
     store.settings->props.set_prop("screen_title_text", store.project->title);
-    outcome result;
-    for (const auto save : {save_project, save_descriptor, save_settings}) result &= save(store);
-    return result;
+    file_batch batch;
+    for (const auto write : {write_project, write_descriptor, write_settings}) write(store, batch);
+    return batch.commit();
 }
 
 outcome delete_project(const app_folder& app, const project_descriptor& descriptor) {

@@ -17,20 +17,20 @@ line_writer& write_properties(line_writer& lines, const property_table& props) {
     return lines;
 }
 
-outcome write_details(const class_project& project, const path& file) {
-    return line_writer().line(project.title).line(project.filename.text()).line(project.genre).save(file);
+void write_details(file_batch& batch, const class_project& project, const path& file) {
+    line_writer().line(project.title).line(project.filename.text()).line(project.genre).save(batch, file);
 }
 
-outcome write_record(const path& folder, const object_record& object) {
+void write_record(file_batch& batch, const path& folder, const object_record& object) {
     line_writer lines;
     lines.line(object.UID.text()).line(object.type()).line(object.object_type);
-    return write_properties(lines, object.props).save(folder / (object.UID + extension::object));
+    write_properties(lines, object.props).save(batch, folder / (object.UID + extension::object));
 }
 
-outcome write_level_details(const path& folder, const class_level& level) {
+void write_level_details(file_batch& batch, const path& folder, const class_level& level) {
     line_writer details;
     details.line(level.UID.text()).number(level.index).line(level.name).number(level.system);
-    return write_properties(details, level.props).save(folder / (level.UID + extension::level));
+    write_properties(details, level.props).save(batch, folder / (level.UID + extension::level));
 }
 
 // An instance whose object type could not be read goes back under the id that it was stored with.
@@ -38,8 +38,8 @@ std::string_view stored_type_of(const class_instance& placed) {
     return placed.object ? placed.object->UID.text() : std::string_view(placed.unread_type);
 }
 
-outcome write_record(const path& folder, const class_level& level) {
-    outcome result = write_level_details(folder, level);
+void write_record(file_batch& batch, const path& folder, const class_level& level) {
+    write_level_details(batch, folder, level);
     line_writer placed;
     placed.number(static_cast<double>(std::ranges::count_if(
         level.instances, [](const auto& each) { return !stored_type_of(each).empty(); })));
@@ -53,11 +53,10 @@ outcome write_record(const path& folder, const class_level& level) {
             .number(each.z)
             .number(each.collision);
     }
-    result &= placed.save(folder / (level.UID + extension::instances));
-    return result;
+    placed.save(batch, folder / (level.UID + extension::instances));
 }
 
-outcome write_record(const path& folder, const class_song& song) {
+void write_record(file_batch& batch, const path& folder, const class_song& song) {
     std::string bytes;
     for (const auto& track : song.tracks) {
         for (const song_cell cell : track) append_number(bytes, cell, 2);
@@ -66,46 +65,44 @@ outcome write_record(const path& folder, const class_song& song) {
     append_number(bytes, song.tempo, 1);
     const std::string name = to_latin1(song.name).substr(0, 255);
     append_number(bytes, name.size(), 1);
-    return write_file(folder / (song.UID + extension::song), bytes + name);
+    batch.write(folder / (song.UID + extension::song), bytes + name);
 }
 
-outcome write_record(const path& folder, const class_model& model) {
+void write_record(file_batch& batch, const path& folder, const class_model& model) {
     line_writer lines;
     write_model_head(lines, model);
     for (const auto& block : model.components) {
         line_writer block_lines;
         write_block_shape(block_lines, *block);
-        if (outcome written = block_lines.save(folder / (block->UID + extension::component)); !written)
-            return written;
+        block_lines.save(batch, folder / (block->UID + extension::component));
         lines.line(block->UID.text());
     }
-    return lines.save(folder / (model.UID + extension::model));
+    lines.save(batch, folder / (model.UID + extension::model));
 }
 
-// One record that cannot be written does not keep the others from being saved, and a list that names a
-// missing file still opens. An entry whose file could not be read when the project was opened stays listed.
+// A list that names a missing file still opens. An entry whose file could not be read when the project was
+// opened stays listed.
 template <class record>
-outcome write_list(const path& folder, std::string_view list_file, const record_list<record>& records,
-                   const unread_list& unread) {
-    outcome result;
+void write_list(file_batch& batch, const path& folder, std::string_view list_file,
+                const record_list<record>& records, const unread_list& unread) {
     std::vector<std::string_view> ids;
     ids.reserve(records.size());
     for (const auto& each : records) {
-        result &= write_record(folder, *each);
+        write_record(batch, folder, *each);
         ids.push_back(each->UID.text());
     }
     // With nothing to list, a list that is not there stays away.
     const auto listed = unread.merged(ids);
-    if (listed.empty() && !file_exists(folder / list_file) && !folder_exists(folder / list_file))
-        return result;
+    if (listed.empty() && !file_exists(folder / list_file) && !folder_exists(folder / list_file)) return;
     line_writer list;
     for (const std::string& id : listed) list.line(id);
-    result &= list.save(folder / list_file);
-    return result;
+    list.save(batch, folder / list_file);
 }
 
-bool is_listed(const path& list_file, const uid& id) {
-    for (auto lines = line_reader::open(list_file); !lines.at_end();) {
+// As the list will be once the batch is on the disk.
+bool is_listed(const file_batch& batch, const path& list_file, const uid& id) {
+    const std::string* pending = batch.pending(list_file);
+    for (auto lines = pending ? line_reader(*pending) : line_reader::open(list_file); !lines.at_end();) {
         if (lines.line() == id.text()) return true;
     }
     return false;
@@ -113,98 +110,144 @@ bool is_listed(const path& list_file, const uid& id) {
 
 // A new object type that is placed in a level must be on disk before the level is, or its instances would be
 // dropped at the next opening.
-outcome save_unlisted_objects(const project_store& store) {
+void write_unlisted_objects(const project_store& store, file_batch& batch) {
     const auto listed = [&](const auto& object) {
-        return is_listed(store.folder / project_file::objects, object->UID);
+        return is_listed(batch, store.folder / project_file::objects, object->UID);
     };
-    return std::ranges::all_of(store.objects, listed) ? outcome::done() : save_objects(store);
+    if (!std::ranges::all_of(store.objects, listed)) write_objects(store, batch);
 }
 
-outcome delete_files_after(const outcome& saved, const path& folder,
-                           const std::vector<plain_file_name>& names) {
-    outcome result = saved;
-    for (const auto& name : names) {
-        if (saved) result &= delete_file(folder / name);
-    }
-    return result;
+// The list that no longer names the record comes first, so that no list ever names a file that is gone.
+outcome delete_files_after(file_batch& batch, const path& folder, const std::vector<plain_file_name>& names) {
+    for (const auto& name : names) batch.remove(folder / name);
+    return batch.commit();
+}
+
+template <void (*saver)(const project_store&, file_batch&)>
+outcome saved_alone(const project_store& store) {
+    file_batch batch;
+    saver(store, batch);
+    return batch.commit();
 }
 
 }  // namespace
 
 outcome save_project(const project_store& store) {
-    return write_details(*store.project, store.folder / project_file::details);
+    return saved_alone<write_project>(store);
+}
+
+void write_project(const project_store& store, file_batch& batch) {
+    write_details(batch, *store.project, store.folder / project_file::details);
 }
 
 outcome save_descriptor(const project_store& store) {
-    return write_details(*store.project,
-                         store.folder.parent_path() / (store.project->filename + extension::descriptor));
+    return saved_alone<write_descriptor>(store);
+}
+
+void write_descriptor(const project_store& store, file_batch& batch) {
+    write_details(batch, *store.project,
+                  store.folder.parent_path() / (store.project->filename + extension::descriptor));
 }
 
 outcome save_settings(const project_store& store) {
+    return saved_alone<write_settings>(store);
+}
+
+void write_settings(const project_store& store, file_batch& batch) {
     line_writer lines;
-    outcome result =
-        write_properties(lines, store.settings_props()).save(store.folder / project_file::settings);
-    result &= save_game_icon(store);
-    return result;
+    write_properties(lines, store.settings_props()).save(batch, store.folder / project_file::settings);
+    write_game_icon(store, batch);
 }
 
 outcome save_game_icon(const project_store& store) {
+    return saved_alone<write_game_icon>(store);
+}
+
+void write_game_icon(const project_store& store, file_batch& batch) {
     const int tile = store.settings_props().whole("game_icon", no_tile);
-    if (tile <= no_tile) return outcome::done();
+    if (tile <= no_tile) return;
     image icon(tile_size, tile_size, black);
     if (is_tile(tile)) icon.blend(store.texture_sprite.pixels().cropped(tile_area(tile)), 0, 0);
-    return save_png(store.folder / project_file::icon, icon);
+    save_png(batch, store.folder / project_file::icon, icon);
 }
 
 outcome save_palette(const project_store& store) {
+    return saved_alone<write_palette>(store);
+}
+
+void write_palette(const project_store& store, file_batch& batch) {
     line_writer lines;
     for (const color entry : store.palette.entries) lines.number(entry.value());
-    return lines.save(store.folder / project_file::palette);
+    lines.save(batch, store.folder / project_file::palette);
 }
 
 outcome save_texture(const project_store& store) {
-    return save_png(store.folder / project_file::texture, store.texture_sprite.pixels());
+    return saved_alone<write_texture>(store);
+}
+
+void write_texture(const project_store& store, file_batch& batch) {
+    save_png(batch, store.folder / project_file::texture, store.texture_sprite.pixels());
 }
 
 outcome save_objects(const project_store& store) {
-    return write_list(store.folder, project_file::objects, store.objects, store.unread.objects);
+    return saved_alone<write_objects>(store);
+}
+
+void write_objects(const project_store& store, file_batch& batch) {
+    write_list(batch, store.folder, project_file::objects, store.objects, store.unread.objects);
 }
 
 outcome save_levels(const project_store& store) {
-    outcome result = save_unlisted_objects(store);
-    result &= write_list(store.folder, project_file::levels, store.levels, store.unread.levels);
-    return result;
+    return saved_alone<write_levels>(store);
+}
+
+void write_levels(const project_store& store, file_batch& batch) {
+    write_unlisted_objects(store, batch);
+    write_list(batch, store.folder, project_file::levels, store.levels, store.unread.levels);
 }
 
 outcome save_songs(const project_store& store) {
-    return write_list(store.folder, project_file::songs, store.songs, store.unread.songs);
+    return saved_alone<write_songs>(store);
+}
+
+void write_songs(const project_store& store, file_batch& batch) {
+    write_list(batch, store.folder, project_file::songs, store.songs, store.unread.songs);
 }
 
 outcome save_models(const project_store& store) {
-    return write_list(store.folder, project_file::models, store.models, store.unread.models);
+    return saved_alone<write_models>(store);
+}
+
+void write_models(const project_store& store, file_batch& batch) {
+    write_list(batch, store.folder, project_file::models, store.models, store.unread.models);
 }
 
 outcome save_single_level(const project_store& store, const class_level& level) {
-    outcome result = save_unlisted_objects(store);
-    result &= write_record(store.folder, level);
-    return result;
+    file_batch batch;
+    write_unlisted_objects(store, batch);
+    write_record(batch, store.folder, level);
+    return batch.commit();
 }
 
 outcome save_level_and_list_if_new(const project_store& store, const class_level& level) {
-    if (!is_listed(store.folder / project_file::levels, level.UID)) return save_levels(store);
+    if (!is_listed(file_batch(), store.folder / project_file::levels, level.UID)) return save_levels(store);
     return save_single_level(store, level);
 }
 
 outcome save_level_details(const project_store& store, const class_level& level) {
-    return write_level_details(store.folder, level);
+    file_batch batch;
+    write_level_details(batch, store.folder, level);
+    return batch.commit();
 }
 
 outcome save_single_song(const project_store& store, const class_song& song) {
-    return write_record(store.folder, song);
+    file_batch batch;
+    write_record(batch, store.folder, song);
+    return batch.commit();
 }
 
 outcome save_song_and_list_if_new(const project_store& store, const class_song& song) {
-    if (!is_listed(store.folder / project_file::songs, song.UID)) return save_songs(store);
+    if (!is_listed(file_batch(), store.folder / project_file::songs, song.UID)) return save_songs(store);
     return save_single_song(store, song);
 }
 
@@ -213,29 +256,36 @@ outcome delete_object(project_store& store, const object_record& object) {
         std::erase_if(level->instances, [&](const class_instance& each) { return each.object.is(object); });
     }
     const auto taken = take_out(store.objects, object);
-    outcome saved = save_objects(store);
-    saved &= save_levels(store);
-    return delete_files_after(saved, store.folder, {object.UID + extension::object});
+    file_batch batch;
+    write_objects(store, batch);
+    write_levels(store, batch);
+    return delete_files_after(batch, store.folder, {object.UID + extension::object});
 }
 
 outcome delete_level(project_store& store, const class_level& level) {
     const int position = position_of(store.levels, level);
     const auto taken = take_out(store.levels, level);
     renumber_levels(store.levels, position, static_cast<int>(store.levels.size()));
-    return delete_files_after(save_levels(store), store.folder,
+    file_batch batch;
+    write_levels(store, batch);
+    return delete_files_after(batch, store.folder,
                               {level.UID + extension::level, level.UID + extension::instances});
 }
 
 outcome delete_song(project_store& store, const class_song& song) {
     const auto taken = take_out(store.songs, song);
-    return delete_files_after(save_songs(store), store.folder, {song.UID + extension::song});
+    file_batch batch;
+    write_songs(store, batch);
+    return delete_files_after(batch, store.folder, {song.UID + extension::song});
 }
 
 outcome delete_model(project_store& store, const class_model& model) {
     const auto taken = take_out(store.models, model);
     std::vector files{model.UID + extension::model};
     for (const auto& block : model.components) files.push_back(block->UID + extension::component);
-    return delete_files_after(save_models(store), store.folder, files);
+    file_batch batch;
+    write_models(store, batch);
+    return delete_files_after(batch, store.folder, files);
 }
 
 }  // namespace brackwind

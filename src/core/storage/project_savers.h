@@ -3,23 +3,37 @@
 #pragma once
 
 #include "core/project/project_store.h"
+#include "platform/files/file_batch.h"
 
 namespace brackwind {
 
+// Each saver makes one save, whose files are flushed together. Its `write_` form only adds the files to a
+// batch, so that a caller can make one save of several kinds.
 outcome save_project(const project_store& store);
+void write_project(const project_store& store, file_batch& batch);
 // The same three lines beside the folder, where the project list finds them.
 outcome save_descriptor(const project_store& store);
+void write_descriptor(const project_store& store, file_batch& batch);
 // The game icon follows.
 outcome save_settings(const project_store& store);
+void write_settings(const project_store& store, file_batch& batch);
 // Leaves the file as it is while no tile is chosen for the icon.
 outcome save_game_icon(const project_store& store);
+void write_game_icon(const project_store& store, file_batch& batch);
 outcome save_palette(const project_store& store);
+void write_palette(const project_store& store, file_batch& batch);
 outcome save_texture(const project_store& store);
+void write_texture(const project_store& store, file_batch& batch);
 
 outcome save_objects(const project_store& store);
+void write_objects(const project_store& store, file_batch& batch);
+// With the object types that the list on disk does not name yet.
 outcome save_levels(const project_store& store);
+void write_levels(const project_store& store, file_batch& batch);
 outcome save_songs(const project_store& store);
+void write_songs(const project_store& store, file_batch& batch);
 outcome save_models(const project_store& store);
+void write_models(const project_store& store, file_batch& batch);
 
 // The record's own files (and, for a level, any object type that no list names yet). The list on disk names
 // the record only after a save of its whole kind.

@@ -7,53 +7,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/base/text.h"
+#include "platform/files/descriptor.h"
+#include "platform/files/file_batch.h"
 
 namespace brackwind {
 namespace {
 
 namespace fs = std::filesystem;
-
-// What the name of a write in progress holds after its prefix: six letters or digits, chosen as it is made.
-constexpr std::string_view unfinished_suffix = "XXXXXX";
-
-class descriptor {
-public:
-    explicit descriptor(int number) : number_(number) {}
-    descriptor(const descriptor&) = delete;
-    descriptor& operator=(const descriptor&) = delete;
-    ~descriptor() {
-        if (is_open()) close(number_);
-    }
-
-    bool is_open() const { return number_ >= 0; }
-    int number() const { return number_; }
-
-private:
-    int number_;
-};
-
-bool write_all(const descriptor& file, std::string_view bytes) {
-    // Past a limit on file sizes the write is to fail, not the process to end.
-    std::signal(SIGXFSZ, SIG_IGN);
-    while (!bytes.empty()) {
-        const ssize_t written = write(file.number(), bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// A rename is on the disk only once its folder is.
-void flush_folder(const path& folder) {
-    const descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (opened.is_open()) fsync(opened.number());
-}
 
 template <class predicate>
 std::vector<std::string> list_entries(const path& folder, predicate wanted) {
@@ -104,22 +66,9 @@ std::optional<std::string> read_file(const path& file, std::size_t size_limit) {
 }
 
 outcome write_file(const path& file, std::string_view bytes, write_options options) {
-    if (!options.owner_only && read_file(file, bytes.size()) == bytes) return outcome::done();
-
-    const path folder = file.has_parent_path() ? file.parent_path() : ".";
-    std::string aside = folder / std::string(unfinished_prefix).append(unfinished_suffix);
-    const descriptor opened(mkostemp(aside.data(), O_CLOEXEC));
-    if (!opened.is_open()) return outcome::failed(file.filename());
-
-    // The file is born readable by its owner alone. Some file systems keep no modes, which is no failure.
-    if (!options.owner_only) fchmod(opened.number(), 0644);
-    const bool whole = write_all(opened, bytes) && (!options.durable || fsync(opened.number()) == 0);
-    if (!whole || std::rename(aside.c_str(), file.c_str()) != 0) {
-        unlink(aside.c_str());
-        return outcome::failed(file.filename());
-    }
-    if (options.durable) flush_folder(folder);
-    return outcome::done();
+    file_batch batch;
+    batch.write(file, std::string(bytes), options);
+    return batch.commit();
 }
 
 outcome delete_file(const path& file) {
@@ -131,14 +80,6 @@ outcome empty_folder(const path& folder) {
     outcome result;
     for (const auto& name : list_entries(folder, file_exists)) result &= delete_file(folder / name);
     return result;
-}
-
-bool is_unfinished_write(std::string_view name) {
-    if (!name.starts_with(unfinished_prefix)) return false;
-    name.remove_prefix(unfinished_prefix.size());
-    return name.size() == unfinished_suffix.size() && std::ranges::all_of(name, [](char letter) {
-               return std::isalnum(static_cast<unsigned char>(letter));
-           });
 }
 
 outcome remove_unfinished_writes(const path& folder) {
@@ -159,8 +100,7 @@ std::vector<std::string> list_files(const path& folder, std::string_view extensi
     const std::string ending = lower_case(extension);
     return list_entries(folder, [&](const path& entry) {
         const std::string name = entry.filename();
-        return !name.starts_with(unfinished_prefix) && lower_case(name).ends_with(ending) &&
-               file_exists(entry);
+        return !is_unfinished(name) && lower_case(name).ends_with(ending) && file_exists(entry);
     });
 }
 

@@ -28,7 +28,8 @@ struct write_options {
     bool durable = true;      // off for scratch files, which need not survive a power cut
 };
 
-// Replaces the file atomically: at any moment it holds its old bytes or all of the new ones.
+// Replaces the file atomically: at any moment it holds its old bytes or all of the new ones. A file whose
+// bytes would not change is left alone. Several files that belong together go through one `file_batch`.
 outcome write_file(const path& file, std::string_view bytes, write_options options = {});
 // A file that is not there counts as deleted.
 outcome delete_file(const path& file);

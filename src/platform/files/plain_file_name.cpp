@@ -7,7 +7,7 @@ namespace brackwind {
 std::optional<plain_file_name> plain_file_name::from(std::string_view name) {
     const bool plain = !name.empty() && name != "." && name != ".." &&
                        name.find_first_of("/\\") == name.npos && !has_control_characters(name) &&
-                       !name.starts_with(unfinished_prefix);
+                       !is_unfinished(name);
     if (!plain) return std::nullopt;
     return plain_file_name(std::string(name));
 }

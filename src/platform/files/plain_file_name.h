@@ -10,6 +10,9 @@ namespace brackwind {
 
 // Files of this prefix are writes in progress, or what an interrupted one left behind.
 inline constexpr std::string_view unfinished_prefix = ".unfinished-";
+inline bool is_unfinished(std::string_view name) {
+    return name.starts_with(unfinished_prefix);
+}
 
 class plain_file_name {
 public:

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files/files.h"
+#include "platform/files/file_batch.h"
 
 namespace brackwind {
 
@@ -38,6 +38,7 @@ public:
     outcome save(const path& file, write_options options = {}) const {
         return write_file(file, text_, options);
     }
+    void save(file_batch& batch, const path& file) const { batch.write(file, text_); }
 
 private:
     std::string text_;

@@ -189,8 +189,17 @@ std::optional<std::string> encode_png(const image& picture) {
 }
 
 outcome save_png(const path& file, const image& picture) {
-    const auto bytes = encode_png(picture);
-    return bytes ? write_file(file, *bytes) : outcome::failed(file.filename());
+    file_batch batch;
+    save_png(batch, file, picture);
+    return batch.commit();
+}
+
+void save_png(file_batch& batch, const path& file, const image& picture) {
+    if (auto bytes = encode_png(picture)) {
+        batch.write(file, std::move(*bytes));
+    } else {
+        batch.fail(file);
+    }
 }
 
 }  // namespace brackwind

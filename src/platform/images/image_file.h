@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files/files.h"
+#include "platform/files/file_batch.h"
 #include "platform/images/image.h"
 
 namespace brackwind {
@@ -20,5 +20,6 @@ std::optional<image> load_image(const path& file, std::int64_t pixel_limit = mos
 
 std::optional<std::string> encode_png(const image& picture);
 outcome save_png(const path& file, const image& picture);
+void save_png(file_batch& batch, const path& file, const image& picture);
 
 }  // namespace brackwind

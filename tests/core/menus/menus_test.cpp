@@ -46,11 +46,12 @@ TEST(start_up, clears_away_what_cut_short_writes_left_and_nothing_else) {
         app.create_project();
         project = app.store().folder;
     }
-    const path at_start[] = {folder / ".unfinished-a1B2c3", folder / "Games/.unfinished-Zz9yY8",
-                             folder / "Projects/.unfinished-000000"};
-    const path at_opening = project / ".unfinished-qwerty";
-    const path kept[] = {folder / "Games/.unfinished-short", folder / "Games/a.unfinished-abcdef",
-                         folder / "Games/.unfinished-abc.de", project / ".unfinished-abcdefg"};
+    const path at_start[] = {folder / ".unfinished-4242-0", folder / "Games/.unfinished-17-3-1",
+                             folder / "Projects/.unfinished-99-12"};
+    const path at_opening = project / ".unfinished-123-0";
+    const path kept[] = {folder / "Games/.unfinished-short",   folder / "Games/a.unfinished-1-2",
+                         folder / "Games/.unfinished-1-2.png", project / ".unfinished-12",
+                         project / ".unfinished-1-2-3-4",      project / ".unfinished-1--2"};
     for (const path& file : at_start) put_file(file, "half");
     for (const path& file : kept) put_file(file, "half");
     put_file(at_opening, "half");

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "core/storage/final_game.h"
+#include "core/storage/installed_games.h"
+#include "core/storage/project_files.h"
 #include "core/storage/project_library.h"
 #include "core/storage/project_pack.h"
 #include "core/storage/project_readers.h"
@@ -63,6 +65,11 @@ outcome save_all(const project_store& store) {
     for (const auto save : {save_project, save_objects, save_levels, save_songs, save_models})
         result &= save(store);
     return result;
+}
+
+std::optional<std::string> bytes_in(const folder_content& files, const std::string& name) {
+    const auto found = files.find(name);
+    return found == files.end() ? std::nullopt : std::optional(found->second);
 }
 
 struct project_files : testing::Test {
@@ -363,13 +370,58 @@ TEST_F(project_files, a_delete_removes_no_file_that_the_list_on_disk_still_names
     EXPECT_TRUE(file_exists(folder / "s1.sng"));
 }
 
+// Every record that a list names has its files, and so has every block that a model file names.
+void expect_lists_name_only_files_that_are_there(const path& folder) {
+    const auto named_by = [&](std::string_view list, std::size_t from_line, std::string_view extension) {
+        auto lines = line_reader::open(folder / std::string(list));
+        for (std::size_t line = 1; line < from_line; ++line) lines.line();
+        std::vector<std::string> ids;
+        while (!lines.at_end()) ids.emplace_back(lines.line());
+        for (const std::string& id : ids)
+            EXPECT_TRUE(file_exists(folder / (id + std::string(extension)))) << id;
+        return ids;
+    };
+    named_by("objects.dat", 1, ".obj");
+    for (const auto& level : named_by("levels.dat", 1, ".led"))
+        EXPECT_TRUE(file_exists(folder / (level + ".lei")));
+    named_by("songs.dat", 1, ".sng");
+    for (const auto& model : named_by("models.dat", 1, ".mod")) named_by(model + ".mod", 13, ".moc");
+}
+
 TEST_F(project_files, a_process_killed_while_saving_leaves_each_file_old_or_new) {
     project_store& opened = open(written_by_hand());
     opened.levels[4]->instances.resize(3000, opened.levels[4]->instances[0]);
+    for (int block = 0; block < 300; ++block) opened.add_block(*opened.models[0], {});
+    // The second version has a further model and song, and no longer the song written by hand.
+    auto added_model = opened.make_model();
+    for (int block = 0; block < 300; ++block) opened.add_block(*added_model, {});
+    std::array<std::unique_ptr<class_song>, 2> only_in{take_out(opened.songs, *opened.songs[0]),
+                                                       opened.make_song()};
+
     const auto save_version = [&](int version) {
         for (const auto& level : opened.levels) level->props.set_prop("ambient_light", version);
         for (class_instance& placed : opened.levels[4]->instances) placed.sprite = version;
-        return save_all(opened);
+        for (const auto& block : opened.models[0]->components) block->ct = version;
+        // One save: what the other version alone has goes in or out, and its files after the lists.
+        std::vector<path> gone;
+        if (auto& other = only_in[1 - version]; !other) {
+            other = take_out(opened.songs, *opened.songs.back());
+            gone.push_back(folder / (other->UID + extension::song));
+        }
+        if (auto& mine = only_in[version]) append(opened.songs, std::move(mine));
+        if (version == 1 && added_model) {
+            append(opened.models, std::move(added_model));
+        } else if (version == 0 && opened.models.size() > 1) {
+            added_model = take_out(opened.models, *opened.models.back());
+            gone.push_back(folder / (added_model->UID + extension::model));
+            for (const auto& block : added_model->components)
+                gone.push_back(folder / (block->UID + extension::component));
+        }
+        file_batch batch;
+        for (const auto write : {write_project, write_objects, write_levels, write_songs, write_models})
+            write(opened, batch);
+        for (const path& file : gone) batch.remove(file);
+        return batch.commit();
     };
     std::array<folder_content, 2> versions;
     for (const int version : {0, 1}) {
@@ -388,13 +440,27 @@ TEST_F(project_files, a_process_killed_while_saving_leaves_each_file_old_or_new)
         waitpid(saver, nullptr, 0);
 
         const folder_content left = content_of(folder);
-        ASSERT_EQ(left.size(), versions[0].size());
+        for (const auto& [name, bytes] : versions[0]) {
+            EXPECT_TRUE(left.contains(name) || !versions[1].contains(name)) << name;
+        }
         for (const auto& [name, bytes] : left)
-            EXPECT_TRUE(bytes == versions[0][name] || bytes == versions[1][name]) << name;
+            EXPECT_TRUE(bytes == bytes_in(versions[0], name) || bytes == bytes_in(versions[1], name)) << name;
+        expect_lists_name_only_files_that_are_there(folder);
     }
     EXPECT_EQ(open().levels.at(4)->instances.size(), 3000u);
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_FALSE(is_unfinished_write(entry.path().filename().string())) << entry.path();
+}
+
+TEST_F(project_files, a_new_project_is_written_with_a_handful_of_flushes) {
+    if (!flushes_together(app.projects())) GTEST_SKIP() << "this file system is flushed file by file";
+    project_store& made = store.emplace(ids);
+    made.create_project_name = "Quay";
+    made.game_genre = fps_genre;
+    const outcome created = create_project(app, made);
+    ASSERT_TRUE(created);
+    EXPECT_LE(created.flushes(), 3u) << "the file system, the project's folder and the one that lists it";
+    EXPECT_EQ(list_files(made.folder).size(), 30u);
 }
 
 TEST_F(project_files, the_icon_is_the_chosen_tile_over_black) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "platform/files/file_batch.h"
 #include "platform/files/ini_file.h"
 #include "platform/files/text_lines.h"
 #include "support/scratch_folder.h"
@@ -37,6 +38,79 @@ TEST(files, a_full_disk_leaves_the_old_bytes_and_no_litter) {
     EXPECT_EQ(written.failed_file(), "level.lei");
     EXPECT_EQ(read_file(folder / "level.lei"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+std::size_t entries_in(const scratch_folder& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder.path()), {}));
+}
+
+TEST(file_batch, replaces_in_order_and_stops_at_the_first_failure) {
+    const scratch_folder folder;
+    for (const char* name : {"a", "b", "c"}) ASSERT_TRUE(write_file(folder / name, "old"));
+    ASSERT_TRUE(make_folder(folder / "blocked"));
+
+    file_batch batch;
+    batch.write(folder / "a", "new");
+    batch.write(folder / "c", "early");  // the later write of the same file takes its turn
+    batch.write(folder / "blocked", "new");
+    batch.write(folder / "c", "new");
+    batch.remove(folder / "b");
+    EXPECT_EQ(*batch.pending(folder / "c"), "new");
+    EXPECT_EQ(batch.pending(folder / "b"), nullptr);
+
+    const outcome committed = batch.commit();
+    EXPECT_EQ(committed.failed_file(), "blocked");
+    EXPECT_EQ(read_file(folder / "a"), "new");
+    EXPECT_EQ(read_file(folder / "b"), "old");
+    EXPECT_EQ(read_file(folder / "c"), "old");
+    EXPECT_EQ(entries_in(folder), 4u);
+
+    batch.write(folder / "c", "new");
+    batch.remove(folder / "b");
+    ASSERT_TRUE(batch.commit());
+    EXPECT_EQ(read_file(folder / "c"), "new");
+    EXPECT_FALSE(file_exists(folder / "b"));
+}
+
+TEST(file_batch, a_failure_before_the_first_replacement_changes_nothing) {
+    const scratch_folder folder;
+    ASSERT_TRUE(write_file(folder / "a", "old"));
+    const auto commit_with = [&](const auto& spoil) {
+        file_batch batch;
+        batch.write(folder / "a", "new");
+        spoil(batch);
+        batch.write(folder / "z", "new");
+        return batch.commit();
+    };
+
+    EXPECT_EQ(commit_with([&](file_batch& batch) { batch.fail(folder / "m.png"); }).failed_file(), "m.png");
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const outcome full = commit_with([&](file_batch& batch) {
+        batch.write(folder / "m", std::string(5000, 'x'));
+        const rlimit tight{1000, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    });
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(full.failed_file(), "m");
+
+    EXPECT_EQ(read_file(folder / "a"), "old");
+    EXPECT_EQ(entries_in(folder), 1u);
+}
+
+TEST(file_batch, waits_for_the_disk_once_for_many_files_and_not_for_unchanged_ones) {
+    const scratch_folder folder;
+    const auto save_all = [&](char version) {
+        file_batch batch;
+        for (int file = 0; file < 20; ++file) batch.write(folder / std::to_string(file), {version});
+        return batch.commit();
+    };
+    const outcome first = save_all('1');
+    ASSERT_TRUE(first);
+    // The whole file system and then the folder, or where that is not to be trusted each file.
+    EXPECT_EQ(first.flushes(), flushes_together(folder.path()) ? 2u : 21u);
+    EXPECT_EQ(save_all('1').flushes(), 0u);
+    EXPECT_EQ(write_file(folder / "0", "2").flushes(), 2u) << "a few files go to the disk each on its own";
 }
 
 TEST(files, listings_match_any_letter_case_and_hide_leftovers) {

@@ -1,0 +1,254 @@
+#include "platform/files/file_batch.h"
+
+#include "platform/files/files.h"
+
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <unordered_set>
+
+#include "platform/files/descriptor.h"
+
+namespace brackwind {
+namespace {
+
+// Up to this many changed files, each is flushed on its own: flushing the whole file system would also wait
+// for whatever else is being written to it.
+constexpr std::size_t few_files = 4;
+
+bool write_all(const descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.number(), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A flush of the whole file system reports failures to write back only since Linux 5.8.
+bool system_reports_flush_failures() {
+    utsname system{};
+    if (uname(&system) != 0) return false;
+    int major = 0;
+    int minor = 0;
+    if (std::sscanf(system.release, "%d.%d", &major, &minor) != 2) return false;
+    return major > 5 || (major == 5 && minor >= 8);
+}
+
+// File systems that are known to write back everything at such a flush and wait for it. Others, such as
+// those served by a program in user space, may only hand the bytes on to it.
+bool flushes_together(const descriptor& folder) {
+    struct statfs status {};
+    if (fstatfs(folder.number(), &status) != 0) return false;
+    switch (static_cast<unsigned long>(status.f_type)) {
+    case EXT4_SUPER_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case TMPFS_MAGIC: return system_reports_flush_failures();
+    default: return false;
+    }
+}
+
+descriptor open_folder(const path& folder) {
+    return descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// Some file systems cannot flush a folder; their renames are as durable as they can make them.
+bool flush_folder(const descriptor& folder) {
+    return fsync(folder.number()) == 0 || errno == EINVAL || errno == EROFS;
+}
+
+path folder_of(const path& file) {
+    return file.has_parent_path() ? file.parent_path() : path(".");
+}
+
+struct folder_state {
+    descriptor opened;
+    dev_t device = 0;
+    // Listed once when many files go into the folder, so that a new file costs no attempt to read it.
+    std::optional<std::unordered_set<std::string>> names;
+    const path* first_replaced = nullptr;  // of the durable files, so that the folder is to be flushed
+};
+
+// Past this many files in one folder, listing it is cheaper than looking for each.
+constexpr std::size_t listed_from = 64;
+
+std::unordered_set<std::string> names_in(const path& folder) {
+    std::unordered_set<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        names.insert(entry->path().filename());
+    }
+    return names;
+}
+
+// Named after the process and the file's place in the batch; another batch that writes into the folder at
+// the same time, or what a killed process of the same number left, moves it to a further name.
+// `is_unfinished_write` knows these names.
+descriptor make_aside(const descriptor& folder, std::string_view process, std::size_t number, mode_t mode,
+                      std::string& name) {
+    const std::string stem = std::string(unfinished_prefix).append(process) + "-" + std::to_string(number);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = attempt == 0 ? stem : stem + "-" + std::to_string(attempt);
+        descriptor made(openat(folder.number(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        if (made.is_open() || errno != EEXIST) return made;
+    }
+    return descriptor();
+}
+
+}  // namespace
+
+bool is_unfinished_write(std::string_view name) {
+    if (!name.starts_with(unfinished_prefix)) return false;
+    name.remove_prefix(unfinished_prefix.size());
+    // The process, the place in the batch, and perhaps the further name: numbers between dashes.
+    int numbers = 0;
+    for (std::size_t start = 0; start <= name.size(); ++numbers) {
+        const std::size_t end = std::min(name.find('-', start), name.size());
+        const std::string_view number = name.substr(start, end - start);
+        if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        start = end + 1;
+    }
+    return numbers == 2 || numbers == 3;
+}
+
+void file_batch::write(const path& file, std::string bytes, write_options options) {
+    const auto [earlier, first] = latest_.try_emplace(file.string(), steps_.size());
+    if (!first) steps_[std::exchange(earlier->second, steps_.size())].superseded = true;
+    steps_.push_back({file, std::move(bytes), options});
+}
+
+void file_batch::remove(const path& file) {
+    write(file, {});
+    steps_.back().removes = true;
+}
+
+void file_batch::fail(const path& file) {
+    if (!failed_) failed_ = file;
+}
+
+const std::string* file_batch::pending(const path& file) const {
+    const auto found = latest_.find(file.string());
+    if (found == latest_.end() || steps_[found->second].removes) return nullptr;
+    return &steps_[found->second].bytes;
+}
+
+outcome file_batch::commit() {
+    std::vector<step> steps = std::exchange(steps_, {});
+    latest_.clear();
+    if (const auto failed = std::exchange(failed_, std::nullopt)) return outcome::failed(failed->filename());
+    std::erase_if(steps, [](const step& each) { return each.superseded; });
+
+    // The folders are opened before anything is written, so that a flush through one of them reports every
+    // failure to write back since.
+    std::map<path, folder_state> folders;
+    std::map<path, std::size_t> files_in;
+    for (const step& each : steps) {
+        if (!each.removes) ++files_in[folder_of(each.file)];
+    }
+    for (const auto& [folder, count] : files_in) {
+        folder_state state{open_folder(folder)};
+        struct stat status {};
+        if (!state.opened.is_open() || fstat(state.opened.number(), &status) != 0)
+            return outcome::failed(folder.filename());
+        state.device = status.st_dev;
+        if (count >= listed_from) state.names = names_in(folder);
+        folders.emplace(folder, std::move(state));
+    }
+    // A remove needs no folder of its own.
+    std::vector<folder_state*> where;
+    std::erase_if(steps, [&](const step& each) {
+        const auto found = folders.find(folder_of(each.file));
+        folder_state* folder = found == folders.end() ? nullptr : &found->second;
+        const bool unchanged = !each.removes && !each.options.owner_only &&
+                               (!folder->names || folder->names->contains(each.file.filename())) &&
+                               read_file(each.file, each.bytes.size()) == each.bytes;
+        if (!unchanged) where.push_back(folder);
+        return unchanged;
+    });
+
+    const std::size_t durable_files =
+        std::ranges::count_if(steps, [](const step& each) { return !each.removes && each.options.durable; });
+    bool together = durable_files > few_files;
+    for (const auto& [folder, state] : folders) together = together && flushes_together(state.opened);
+
+    std::size_t flushes = 0;
+    std::vector<std::string> asides(steps.size());
+    const auto fail = [&](std::size_t from, const path& file) {
+        for (std::size_t each = from; each < asides.size(); ++each) {
+            if (!asides[each].empty()) unlinkat(where[each]->opened.number(), asides[each].c_str(), 0);
+        }
+        return outcome::failed(file.filename()).with_flushes(flushes);
+    };
+
+    // Past a limit on file sizes the write is to fail, not the process to end.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::string process = std::to_string(getpid());
+    for (std::size_t each = 0; each < steps.size(); ++each) {
+        const step& next = steps[each];
+        if (next.removes) continue;
+        const descriptor aside = make_aside(where[each]->opened, process, each,
+                                            next.options.owner_only ? 0600 : 0644, asides[each]);
+        if (!aside.is_open()) {
+            asides[each].clear();
+            return fail(0, next.file);
+        }
+        if (!write_all(aside, next.bytes)) return fail(0, next.file);
+        if (next.options.durable && !together) {
+            ++flushes;
+            if (fdatasync(aside.number()) != 0) return fail(0, next.file);
+        }
+    }
+    if (together) {
+        const auto first_durable = std::ranges::find_if(
+            steps, [](const step& each) { return !each.removes && each.options.durable; });
+        std::vector<dev_t> flushed;
+        for (const auto& [folder, state] : folders) {
+            if (std::ranges::find(flushed, state.device) != flushed.end()) continue;
+            flushed.push_back(state.device);
+            ++flushes;
+            if (syncfs(state.opened.number()) != 0) return fail(0, first_durable->file);
+        }
+    }
+
+    outcome result;
+    for (std::size_t each = 0; each < steps.size() && result; ++each) {
+        const step& next = steps[each];
+        const bool done = next.removes
+                              ? bool(delete_file(next.file))
+                              : renameat(where[each]->opened.number(), asides[each].c_str(),
+                                         where[each]->opened.number(), next.file.filename().c_str()) == 0;
+        if (!done) {
+            result = fail(each, next.file);
+        } else if (next.options.durable && !next.removes && !where[each]->first_replaced) {
+            where[each]->first_replaced = &next.file;
+        }
+    }
+    // A rename is on the disk only once its folder is.
+    for (const auto& [folder, state] : folders) {
+        if (!state.first_replaced) continue;
+        ++flushes;
+        if (!flush_folder(state.opened)) result &= outcome::failed(state.first_replaced->filename());
+    }
+    return result.with_flushes(flushes);
+}
+
+bool flushes_together(const path& folder) {
+    const descriptor opened = open_folder(folder);
+    return opened.is_open() && flushes_together(opened);
+}
+
+}  // namespace brackwind

@@ -1,0 +1,51 @@
+// The files of one save, made durable together. A kill at any moment leaves each file with its old bytes or
+// all of its new ones, and the files are replaced in the order in which they were handed over, so that a
+// record's files can come before the list that names them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/files/files.h"
+
+namespace brackwind {
+
+class file_batch {
+public:
+    // Nothing reaches the disk before `commit`. A file written twice takes the place of the later write, so
+    // that whatever was handed over in between still comes first.
+    void write(const path& file, std::string bytes, write_options options = {});
+    // Takes effect in its turn among the replacements; a file that is not there counts as removed.
+    void remove(const path& file);
+    // For a file whose bytes could not be made: the commit then changes nothing and tells of it.
+    void fail(const path& file);
+    // What `commit` would leave in the file, when the batch has new bytes for it.
+    const std::string* pending(const path& file) const;
+
+    // Lays every changed file beside its target, makes them all durable, replaces them in order, then
+    // flushes each folder once. A failure before the first replacement changes nothing; one after it
+    // stops there, so the files handed over later keep their old bytes. The batch is empty afterwards.
+    outcome commit();
+
+private:
+    struct step {
+        path file;
+        std::string bytes;
+        write_options options;
+        bool removes = false;
+        bool superseded = false;
+    };
+
+    std::vector<step> steps_;
+    std::unordered_map<std::string, std::size_t> latest_;
+    std::optional<path> failed_;
+};
+
+// Whether one flush of the whole file system makes the files in this folder durable and reports every
+// failure to write them, so that a batch needs no flush for each file.
+bool flushes_together(const path& folder);
+
+}  // namespace brackwind
