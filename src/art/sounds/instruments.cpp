@@ -96,24 +96,29 @@ const auto& instrument_recipes() {
 }
 // clang-format on
 
-// The highest note plays 3.78 times as fast, which would fold all above 5.8 kHz back as false notes.
-// Drums are left alone: folded noise is still noise.
-void make_safe_to_transpose(waveform& tone) {
-    constexpr double edge_hertz = 4200;
-    // Together these four make one steep edge with no hump before it.
-    for (const double resonance : {0.51, 0.60, 0.90, 2.56})
-        filter(pass::low, edge_hertz, resonance).run_over(tone);
+// A note played `pitch` times as fast folds all above 22050 / `pitch` Hz back as false notes, and
+// the highest plays 3.78 times as fast. The tones keep nothing above 5.5 kHz at any note; a drum keeps
+// its brightness where its note leaves room for it.
+void make_safe_to_transpose(waveform& sound, bool is_drum, double pitch) {
+    constexpr double highest_pitch = 3.775446241;
+    const double edge_hertz = 4200 * (is_drum ? highest_pitch / pitch : 1);
+    // Together these four make one steep edge with no hump before it; a drum's noise, which fills the
+    // whole band, takes them twice.
+    for (int pass = 0; pass < (is_drum ? 2 : 1); ++pass) {
+        for (const double resonance : {0.51, 0.60, 0.90, 2.56})
+            filter(pass::low, edge_hertz, resonance).run_over(sound);
+    }
 }
 
 }  // namespace
 }  // namespace synth
 
-std::vector<std::int16_t> synthesize_instrument(int number) {
+std::vector<std::int16_t> synthesize_instrument(int number, double pitch) {
     const synth::recipe* recipe = find_row(synth::instrument_recipes(), number);
-    if (!recipe) return {};
-    synth::waveform sound = render(*recipe);
-    if (number < synth::tone_count) synth::make_safe_to_transpose(sound);
-    return finish(std::move(sound), synth::instrument_level);
+    if (!recipe || !(pitch >= 1)) return {};
+    synth::waveform sound = render(*recipe, pitch);
+    synth::make_safe_to_transpose(sound, number >= synth::tone_count, pitch);
+    return finish(std::move(sound), synth::instrument_level, pitch);
 }
 
 }  // namespace brackwind

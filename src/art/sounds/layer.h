@@ -60,6 +60,10 @@ public:
     // Plays it once for each of `semitones`, that far above its pitch and `gap` after the one before.
     layer& notes(std::vector<int> semitones, double gap);
 
+    // The same strand played `factor` times as slowly, its pitches kept: every time grows by the factor and
+    // every swing slows by it. A note played that much faster from the result keeps the times of this one.
+    layer stretched(double factor) const;
+
     // The number of samples from the start of the sound to the end of the layer's last note.
     std::size_t end() const { return start_of(semitones_.size() - 1) + samples_in(length()); }
     // Adds the layer to `mix`, which must reach that far.

@@ -8,11 +8,13 @@ namespace {
 
 constexpr double room_tail_seconds = 0.12;
 
-waveform mix_layers(const recipe& sound) {
+waveform mix_layers(const recipe& sound, double stretch) {
+    std::vector<layer> strands;
+    for (const layer& strand : sound.layers) strands.push_back(stretch == 1 ? strand : strand.stretched(stretch));
     std::size_t length = 0;
-    for (const layer& strand : sound.layers) length = std::max(length, strand.end());
-    waveform mix(length + (sound.treated.room > 0 ? samples_in(room_tail_seconds) : 0));
-    for (const layer& strand : sound.layers) strand.mix_into(mix);
+    for (const layer& strand : strands) length = std::max(length, strand.end());
+    waveform mix(length + (sound.treated.room > 0 ? samples_in(room_tail_seconds * stretch) : 0));
+    for (const layer& strand : strands) strand.mix_into(mix);
     return mix;
 }
 
@@ -66,21 +68,21 @@ void add_room(waveform& sound, double amount) {
     }
 }
 
-void fade_ends(waveform& sound) {
-    const std::size_t head = samples_in(0.001);
-    const std::size_t tail = std::min(samples_in(0.03), sound.size() / 4);
+void fade_ends(waveform& sound, double stretch) {
+    const std::size_t head = samples_in(0.001 * stretch);
+    const std::size_t tail = std::min(samples_in(0.03 * stretch), sound.size() / 4);
     for (std::size_t i = 0; i < head; ++i) sound[i] *= static_cast<double>(i) / head;
     for (std::size_t i = 0; i < tail; ++i) sound[sound.size() - 1 - i] *= static_cast<double>(i) / tail;
 }
 
-double loudness_of(const waveform& sound) {
+double loudness_of(const waveform& sound, double stretch) {
     // The ear makes little of deep bass, and about 4 dB more of what lies around 3.5 kHz.
     filter without_bass(pass::high, 100);
     filter presence(pass::band, 3500, 0.5);
     constexpr double presence_lift = 0.6;
 
     // energy_before[n] is all the energy heard before slice n.
-    constexpr std::size_t slice = 441;
+    const auto slice = static_cast<std::size_t>(441 * stretch);
     constexpr std::size_t slices_heard_together = 10;
     std::vector<double> energy_before{0};
     double energy = 0;
@@ -100,9 +102,9 @@ double loudness_of(const waveform& sound) {
 
 }  // namespace
 
-waveform render(const recipe& sound) {
+waveform render(const recipe& sound, double stretch) {
     constexpr double inaudible_hertz = 30;
-    waveform mix = mix_layers(sound);
+    waveform mix = mix_layers(sound, stretch);
     if (sound.treated.drive > 0) overdrive(mix, sound.treated.drive);
     if (sound.treated.muffle > 0) filter(pass::low, sound.treated.muffle).run_over(mix);
     if (sound.treated.room > 0) add_room(mix, sound.treated.room);
@@ -110,9 +112,10 @@ waveform render(const recipe& sound) {
     return mix;
 }
 
-std::vector<std::int16_t> finish(waveform sound, level wanted) {
-    fade_ends(sound);
-    const double gain = std::min(wanted.loudness / loudness_of(sound), wanted.ceiling / peak_of(sound));
+std::vector<std::int16_t> finish(waveform sound, level wanted, double stretch) {
+    fade_ends(sound, stretch);
+    const double gain =
+        std::min(wanted.loudness / loudness_of(sound, stretch), wanted.ceiling / peak_of(sound));
     const double scale = gain * std::numeric_limits<std::int16_t>::max();
     std::vector<std::int16_t> samples(sound.size());
     std::ranges::transform(sound, samples.begin(), [scale](double sample) {

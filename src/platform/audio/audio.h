@@ -1,6 +1,8 @@
 // Plays sounds. Without a sound device everything works alike, in silence.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,7 +18,22 @@ inline constexpr int samples_per_second = 44100;
 struct sound {
     std::string name;                                         // no two sounds share one
     std::function<std::vector<std::int16_t>()> make_samples;  // mono; asked once, and only if it can be heard
+
+    // An instrument's notes: the samples to play at `pitch`, asked once for each pitch, in place of
+    // `make_samples`. They still play at that pitch, but are made to keep their times there.
+    std::function<std::vector<std::int16_t>(double pitch)> make_note;
+    std::span<const double> note_pitches;  // made ahead by `load`
+
+    std::vector<std::int16_t> samples_at(double pitch) const {
+        return make_note ? make_note(pitch) : make_samples();
+    }
 };
+
+// One sound started several times in one frame plays once, this many times as loud: a little louder,
+// not as loud as that many voices in step would be, and never more than twice as loud.
+inline double gain_of_starts(int starts) {
+    return 1 + std::log2(std::clamp(starts, 1, 256)) / 8;
+}
 
 struct sound_position {
     float x = 0;
@@ -44,6 +61,9 @@ public:
     // Plays once, to its end. Without a place it sounds at the listener.
     void play(const sound& played, double pitch = 1, const std::optional<sound_place>& place = std::nullopt);
     void place_listener(sound_position position);
+
+    // Starts from here on are apart from those before: called once at the start of every frame.
+    void next_frame();
 
     // With `audio_output::memory`: the next samples of what is playing, left and right in turn.
     std::vector<std::int16_t> render(int sample_pairs);
