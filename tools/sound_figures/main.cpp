@@ -55,7 +55,8 @@ double peak_of(const stereo& heard) {
 int clipped_in(const stereo& heard) {
     int count = 0;
     for (const auto* wave : {&heard.left, &heard.right})
-        count += static_cast<int>(std::ranges::count_if(*wave, [](double s) { return std::abs(s) >= 32767 / full_scale; }));
+        count += static_cast<int>(
+            std::ranges::count_if(*wave, [](double s) { return std::abs(s) >= 32767 / full_scale; }));
     return count;
 }
 
@@ -153,8 +154,10 @@ std::pair<std::size_t, std::size_t> sustain_of(const std::vector<double>& envelo
     const double floor = std::ranges::max(envelope) * std::pow(10, -10.0 / 20);
     std::pair<std::size_t, std::size_t> longest{0, 0};
     for (std::size_t i = 0, first = 0; i < envelope.size(); ++i) {
-        if (envelope[i] <= floor) first = i + 1;
-        else if (i - first > longest.second - longest.first) longest = {first, i};
+        if (envelope[i] <= floor)
+            first = i + 1;
+        else if (i - first > longest.second - longest.first)
+            longest = {first, i};
     }
     return longest;
 }
@@ -179,11 +182,13 @@ double vibrato_of(const std::vector<double>& wave, double fundamental) {
     const auto [first, last] = sustain_of(envelope_of(wave));
     std::vector<double> crossings;
     for (std::size_t i = first * 44 + 1; i < std::min(last * 44, smooth.size()); ++i)
-        if (smooth[i - 1] < 0 && smooth[i] >= 0) crossings.push_back(i - 1 + smooth[i - 1] / (smooth[i - 1] - smooth[i]));
+        if (smooth[i - 1] < 0 && smooth[i] >= 0)
+            crossings.push_back(i - 1 + smooth[i - 1] / (smooth[i - 1] - smooth[i]));
     std::vector<double> course;
     for (std::size_t c = 1, ms = 0; c < crossings.size(); ++c) {
         for (; ms * rate / 1000 < crossings[c]; ++ms)
-            if (ms * rate / 1000 >= crossings[c - 1]) course.push_back(rate / (crossings[c] - crossings[c - 1]));
+            if (ms * rate / 1000 >= crossings[c - 1])
+                course.push_back(rate / (crossings[c] - crossings[c - 1]));
     }
     return rhythm_of(course);
 }
@@ -210,13 +215,14 @@ double folded_at(const std::vector<std::int16_t>& samples, double pitch) {
         }
     }
     double kept = 1e-12, folded = 1e-12;
-    for (std::size_t i = 1; i < size / 2; ++i) (i * rate / size < rate / 2 / pitch ? kept : folded) += std::norm(values[i]);
+    for (std::size_t i = 1; i < size / 2; ++i)
+        (i * rate / size < rate / 2 / pitch ? kept : folded) += std::norm(values[i]);
     return 10 * std::log10(folded / kept);
 }
 
 void print_effects(const system_tables& tables) {
-    fmt::print("EFFECTS, each started alone\n{:>3}  {:<20} {:>10} {:>10} {:>8}\n", "row", "effect", "peak dBFS",
-               "LUFS", "clipped");
+    fmt::print("EFFECTS, each started alone\n{:>3}  {:<20} {:>10} {:>10} {:>8}\n", "row", "effect",
+               "peak dBFS", "LUFS", "clipped");
     for (int row = 1; row < effect_count; ++row) {
         const stereo heard = render_sounds({{&tables.sound_in_row(row), 1}}, 2.5);
         fmt::print("{:>3}  {:<20} {:>10.1f} {:>10.1f} {:>8}\n", row, effect_description(row),
@@ -266,13 +272,16 @@ void print_crowd(const system_tables& tables) {
     for (const auto* wave : {&reference.left, &reference.right})
         over += static_cast<int>(std::ranges::count_if(*wave, [](double s) { return std::abs(s) >= 1; }));
     fmt::print("  peak {:.1f} dBFS, {} samples at full scale\n", decibels(peak_of(mixed)), clipped_in(mixed));
-    fmt::print("  the whole mix, music included, pulled down by up to {:.1f} dB, by more than 2 dB for {} ms\n",
-               deepest, 10 * pulled_windows);
+    fmt::print(
+        "  the whole mix, music included, pulled down by up to {:.1f} dB, by more than 2 dB for {} ms\n",
+        deepest, 10 * pulled_windows);
     fmt::print("  without a limiter it would peak at {:.1f} dBFS, with {} samples past full scale\n",
                decibels(peak_of(reference)), over);
-    fmt::print("  the effects alone: peak {:.1f} dBFS, {:.1f} LUFS; one pistol shot: peak {:.1f} dBFS, {:.1f} LUFS\n",
-               decibels(peak_of(effects_alone)), loudness_of(effects_alone), decibels(peak_of(shot)),
-               loudness_of(shot));
+    fmt::print(
+        "  the effects alone: peak {:.1f} dBFS, {:.1f} LUFS; one pistol shot: peak {:.1f} dBFS, {:.1f} "
+        "LUFS\n",
+        decibels(peak_of(effects_alone)), loudness_of(effects_alone), decibels(peak_of(shot)),
+        loudness_of(shot));
 }
 
 struct swing_check {
@@ -299,7 +308,8 @@ void print_notes(const system_tables& tables) {
             if (note == 0) length_at_c = length;
             worst_length = std::max(worst_length, std::abs(length / length_at_c - 1));
             if (!in_pitch) continue;
-            const double swing = *in_pitch ? vibrato_of(heard.left, middle_c * pitch) : tremolo_of(heard.left);
+            const double swing =
+                *in_pitch ? vibrato_of(heard.left, middle_c * pitch) : tremolo_of(heard.left);
             if (std::getenv("SHOW_SWINGS")) fmt::print("     note {} swing {:.2f}\n", note, swing);
             if (note == 0) swing_at_c = swing;
             worst_swing = std::max(worst_swing, std::abs(swing / swing_at_c - 1));
@@ -307,8 +317,9 @@ void print_notes(const system_tables& tables) {
         const auto top_samples = played.samples_at(song_maker_note_frequences[top]);
         fmt::print("{:>3}  {:<8} {:>8} {:>8} {:>9.3f} {:>12.0f} {:>11.1f} dB\n", number,
                    in_pitch ? (*in_pitch ? "vibrato" : "tremolo") : "",
-                   in_pitch ? fmt::format("{:.1f}", swing_at_c) : "", in_pitch ? fmt::format("{:.0f}", 100 * worst_swing) : "",
-                   length_at_c, 100 * worst_length, folded_at(top_samples, song_maker_note_frequences[top]));
+                   in_pitch ? fmt::format("{:.1f}", swing_at_c) : "",
+                   in_pitch ? fmt::format("{:.0f}", 100 * worst_swing) : "", length_at_c, 100 * worst_length,
+                   folded_at(top_samples, song_maker_note_frequences[top]));
     }
 }
 

@@ -254,27 +254,67 @@ const auto& effect_recipes() {
 constexpr double effect_loudness[effect_count] = {
     0,
     // Shots: the heavier the gun, the louder; the silencer takes away most of it.
-    -4, -3, -2, -4, -3, -14, -6, -5, -3,
+    -4,
+    -3,
+    -2,
+    -4,
+    -3,
+    -14,
+    -6,
+    -5,
+    -3,
     // Blows and impacts: a swish is heard close by, a clang carries.
-    -13, -10, -7, -7, -9, -11,
+    -13,
+    -10,
+    -7,
+    -7,
+    -9,
+    -11,
     // Handling a weapon: small mechanical sounds, an empty click the smallest.
-    -14, -11, -12, -16, -12,
+    -14,
+    -11,
+    -12,
+    -16,
+    -12,
     // Explosions and breakage: the big explosion is the loudest sound of all.
-    -3, 0, -3, -4, -6,
+    -3,
+    0,
+    -3,
+    -4,
+    -6,
     // Pickups: a reward is clear but never loud.
-    -12, -12, -11, -13, -10, -10,
+    -12,
+    -12,
+    -11,
+    -13,
+    -10,
+    -10,
     // Doors and switches: heavy doors above the beep of a button.
-    -10, -6, -10, -7, -12, -13, -16,
+    -10,
+    -6,
+    -10,
+    -7,
+    -12,
+    -13,
+    -16,
     // Teleports.
-    -9, -9,
+    -9,
+    -9,
     // Creatures: a roar is meant to frighten.
-    -7, -4, -6,
+    -7,
+    -4,
+    -6,
     // Hurts.
-    -11, -9, -8,
+    -11,
+    -9,
+    -8,
     // Deaths.
-    -6, -6, -7,
+    -6,
+    -6,
+    -7,
     // Endings: they stand alone, and are heard as music.
-    -7, -7,
+    -7,
+    -7,
 };
 
 }  // namespace

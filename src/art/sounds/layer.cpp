@@ -38,7 +38,8 @@ layer& layer::notes(std::vector<int> semitones, double gap) {
 
 layer layer::stretched(double factor) const {
     layer slower = *this;
-    for (double* time : {&slower.start_, &slower.rise_, &slower.hold_, &slower.fade_, &slower.gap_}) *time *= factor;
+    for (double* time : {&slower.start_, &slower.rise_, &slower.hold_, &slower.fade_, &slower.gap_})
+        *time *= factor;
     for (swing* rhythm : {&slower.vibrato_, &slower.tremolo_}) rhythm->rate /= factor;
     return slower;
 }

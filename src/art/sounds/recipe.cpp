@@ -10,7 +10,8 @@ constexpr double room_tail_seconds = 0.12;
 
 waveform mix_layers(const recipe& sound, double stretch) {
     std::vector<layer> strands;
-    for (const layer& strand : sound.layers) strands.push_back(stretch == 1 ? strand : strand.stretched(stretch));
+    for (const layer& strand : sound.layers)
+        strands.push_back(stretch == 1 ? strand : strand.stretched(stretch));
     std::size_t length = 0;
     for (const layer& strand : strands) length = std::max(length, strand.end());
     waveform mix(length + (sound.treated.room > 0 ? samples_in(room_tail_seconds * stretch) : 0));

@@ -11,7 +11,7 @@ inline constexpr int effect_count = 52;
 inline constexpr int instrument_count = 14;
 
 // Mono, 16 bit, 44100 samples a second.
-std::vector<std::int16_t> synthesize_effect(int row);         // row 0 and rows outside the table: empty
+std::vector<std::int16_t> synthesize_effect(int row);  // row 0 and rows outside the table: empty
 // The samples of a note to be played `pitch` times as fast as they are (1 to 3.78). Each lasts `pitch`
 // times as long as the note at 1, so that played at its pitch every note keeps the instrument's length,
 // vibrato and tremolo. Empty outside the table and below 1.

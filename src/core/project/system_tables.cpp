@@ -23,10 +23,11 @@ system_tables::system_tables() {
         system_sounds.push_back({sound_names[row], [row] { return synthesize_effect(row); }});
     }
     for (int number = 0; number < instrument_count; ++number) {
-        system_song_sounds.push_back({.name = "instrument " + std::to_string(number),
-                                      .make_samples = [number] { return synthesize_instrument(number); },
-                                      .make_note = [number](double pitch) { return synthesize_instrument(number, pitch); },
-                                      .note_pitches = song_maker_note_frequences});
+        system_song_sounds.push_back(
+            {.name = "instrument " + std::to_string(number),
+             .make_samples = [number] { return synthesize_instrument(number); },
+             .make_note = [number](double pitch) { return synthesize_instrument(number, pitch); },
+             .note_pitches = song_maker_note_frequences});
     }
 }
 

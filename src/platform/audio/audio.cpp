@@ -24,8 +24,8 @@ struct start_key {
         const auto same_place = [](const sound_position& a, const sound_position& b) {
             return a.x == b.x && a.y == b.y && a.z == b.z;
         };
-        return buffer == other.buffer && pitch == other.pitch && place.has_value() == other.place.has_value() &&
-               (!place || same_place(*place, *other.place));
+        return buffer == other.buffer && pitch == other.pitch &&
+               place.has_value() == other.place.has_value() && (!place || same_place(*place, *other.place));
     }
 };
 
@@ -48,15 +48,10 @@ public:
         if (!device_) return;
         // The limiter is asked for, not left to the library's defaults: the levels are set to stay below
         // it in ordinary play, and it catches only a crowd beyond that.
-        const std::array<ALCint, 9> memory_format{ALC_FORMAT_CHANNELS_SOFT,
-                                                  ALC_STEREO_SOFT,
-                                                  ALC_FORMAT_TYPE_SOFT,
-                                                  ALC_SHORT_SOFT,
-                                                  ALC_FREQUENCY,
-                                                  samples_per_second,
-                                                  ALC_OUTPUT_LIMITER_SOFT,
-                                                  ALC_TRUE,
-                                                  0};
+        const std::array<ALCint, 9> memory_format{
+            ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+            ALC_SHORT_SOFT,           ALC_FREQUENCY,   samples_per_second,
+            ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
         const std::array<ALCint, 3> speakers_format{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
         context_ = alcCreateContext(
             device_, output == audio_output::memory ? memory_format.data() : speakers_format.data());
@@ -98,8 +93,9 @@ public:
     // The voice that this start joins, when the same sound was started in the same frame at the same pitch
     // and place; else one that is free.
     voice& voice_for(const start_key& key) {
-        const auto joined = std::ranges::find_if(
-            voices_, [&](const voice& each) { return each.frame == frame_ && each.starts > 0 && each.key == key; });
+        const auto joined = std::ranges::find_if(voices_, [&](const voice& each) {
+            return each.frame == frame_ && each.starts > 0 && each.key == key;
+        });
         if (joined != voices_.end()) {
             ++joined->starts;
             return *joined;

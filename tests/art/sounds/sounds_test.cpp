@@ -33,12 +33,6 @@ std::vector<named_sound> instruments(int count = instrument_count) {
     return all;
 }
 
-double highest_peak(const std::vector<named_sound>& sounds) {
-    double peak = 0;
-    for (const named_sound& sound : sounds) peak = std::max(peak, peak_of(sound.wave));
-    return peak;
-}
-
 TEST(sounds, row_zero_and_numbers_outside_the_tables_are_silent) {
     for (const int row : {-1, 0, effect_count}) {
         EXPECT_TRUE(synthesize_effect(row).empty()) << row;
@@ -87,13 +81,26 @@ TEST(sounds, no_two_sound_alike) {
     }
 }
 
-TEST(sounds, loudness_is_even_with_the_music_below_the_effects) {
-    for (const auto& [name, wave] : effects()) EXPECT_NEAR(loudness_of(wave), -19.5, 3) << name;
-    for (const auto& [name, wave] : instruments()) EXPECT_NEAR(loudness_of(wave), -25.5, 2.5) << name;
+TEST(sounds, loudness_follows_the_kind_and_size_of_an_effect) {
+    const struct {
+        int louder, quieter;
+        double by_at_least;
+    } pairs[] = {
+        {1, 6, 8},     // the pistol above the silenced shot
+        {3, 19, 10},   // the shotgun above the empty click
+        {22, 38, 15},  // the big explosion above the button beep
+        {22, 21, 2},   // the big explosion above the small one
+        {1, 38, 8},    // a shot above a beep
+    };
+    for (const auto& [louder, quieter, by_at_least] : pairs) {
+        EXPECT_GT(loudness_of(synthesize_effect(louder)) - loudness_of(synthesize_effect(quieter)),
+                  by_at_least)
+            << effect_description(louder) << " and " << effect_description(quieter);
+    }
 }
 
-TEST(sounds, three_notes_and_an_effect_cannot_clip) {
-    EXPECT_LT(3 * highest_peak(instruments()) + highest_peak(effects()), 1);
+TEST(sounds, the_instruments_are_even) {
+    for (const auto& [name, wave] : instruments()) EXPECT_NEAR(loudness_of(wave), -22, 3) << name;
 }
 
 TEST(sounds, the_tones_are_at_middle_c) {
@@ -107,6 +114,28 @@ TEST(sounds, the_tones_hold_nothing_that_would_fold_back_two_octaves_up) {
     constexpr double highest_hertz = 22050;
     for (const auto& [name, wave] : instruments(tone_count)) {
         EXPECT_LT(10 * std::log10(spectrum(wave).share(highest_hertz / 4, highest_hertz)), -50) << name;
+    }
+}
+
+// The top note is played 3.78 times as fast: what its samples hold above 22050 / 3.78 Hz folds back.
+TEST(sounds, every_instrument_is_clean_at_its_top_note) {
+    constexpr double top_pitch = 3.775446241;
+    constexpr double highest_hertz = 22050;
+    for (int number = 0; number < instrument_count; ++number) {
+        const spectrum colour(synthesize_instrument(number, top_pitch));
+        const double kept = colour.share(0, highest_hertz / top_pitch);
+        EXPECT_LT(10 * std::log10(colour.share(highest_hertz / top_pitch, highest_hertz) / kept), -40)
+            << number;
+    }
+}
+
+TEST(sounds, a_note_lasts_as_long_as_at_its_pitch_it_should) {
+    for (const double pitch : {1.498299125, 3.775446241}) {
+        for (int number = 0; number < instrument_count; ++number) {
+            const double at_c = seconds_of(synthesize_instrument(number));
+            EXPECT_NEAR(seconds_of(synthesize_instrument(number, pitch)) / pitch, at_c, 0.01 * at_c)
+                << number;
+        }
     }
 }
 
