@@ -49,7 +49,13 @@ void print_timings(const std::map<std::string, double>& medians) {
         slowest_screen = name;
     }
     fmt::print("\n{:<62} {:>7} {:>6}\n", "", "found", "goal");
-    ratio("a whole frame of the reference level", timing::whole_frame, timing::bare_draw, 1.5);
+    ratio("a whole frame of the reference level", timing::whole_frame, timing::bare_draw, 0.6);
+    ratio("  the same without culling", std::string(timing::unculled).append(timing::whole_frame),
+          timing::bare_draw, 1.5);
+    ratio("that frame with 16 times the segments", timing::sixteenfold_frame, timing::whole_frame, 1.5);
+    ratio("  the same without culling, against that frame without",
+          std::string(timing::unculled).append(timing::sixteenfold_frame),
+          std::string(timing::unculled).append(timing::whole_frame), 1.5);
     ratio("its step alone", timing::step, timing::bare_draw, 0.1);
     ratio("that step with ten times the segments", timing::tenfold_step, timing::step, 2);
     ratio("building that level", timing::build, timing::bare_draw, 3);

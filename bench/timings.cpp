@@ -67,7 +67,7 @@ void time_bare_draw(benchmark::State& timer, workbench& bench) {
     const level_build_state& built = bench.state().level_build_state;
     const auto picture = [&](painter& paint) {
         paint.clear(black);
-        scene(paint, design_space, view).draw(built.level_model, built.master_texture);
+        scene(paint, design_space, view).draw(built.level_model, built.master_texture, {.cull = false});
     };
     bench.draw(picture);
     for ([[maybe_unused]] const auto pass : timer) bench.draw(picture);
@@ -144,8 +144,21 @@ void register_timings(const path& one_level, const path& fifty_levels) {
         });
     };
     add_in_app(timing::bare_draw, chase_frames, time_bare_draw);
-    add_in_app(timing::whole_frame, chase_frames,
-               [](auto& timer, workbench& bench) { time_chase(timer, bench, bench.level(), true); });
+    // Each frame also as it was drawn before culling, so that the two are measured side by side.
+    for (const bool culled : {true, false}) {
+        const auto add_frame = [&](const std::string& name, int districts) {
+            add_in_app(culled ? name : std::string(timing::unculled).append(name), chase_frames,
+                       [=](auto& timer, workbench& bench) {
+                           bench.state().level_build_state.view_culling = culled;
+                           class_level& level =
+                               districts == 1 ? bench.level()
+                                              : add_reference_level(bench.state().project_store, districts);
+                           time_chase(timer, bench, level, true);
+                       });
+        };
+        add_frame(timing::whole_frame, 1);
+        add_frame(timing::sixteenfold_frame, 16);
+    }
     add_in_app(timing::step, 5 * chase_frames,
                [](auto& timer, workbench& bench) { time_chase(timer, bench, bench.level(), false); });
     add_in_app(timing::tenfold_step, 5 * chase_frames, [](auto& timer, workbench& bench) {

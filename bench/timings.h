@@ -9,6 +9,9 @@ namespace brackwind {
 namespace timing {
 inline constexpr const char* bare_draw = "bare_draw";
 inline constexpr const char* whole_frame = "whole_frame";
+inline constexpr const char* sixteenfold_frame = "sixteenfold_frame";
+// Followed by what it is measured against: the same frame without culling.
+inline constexpr std::string_view unculled = "unculled/";
 inline constexpr const char* step = "step";
 inline constexpr const char* tenfold_step = "tenfold_step";
 inline constexpr const char* build = "build";

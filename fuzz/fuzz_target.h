@@ -1,4 +1,4 @@
-// The four ways in which a stranger's bytes reach the app or the server.
+// The five ways in which a stranger's bytes reach the app or the server.
 #pragma once
 
 #include <memory>
@@ -32,6 +32,7 @@ std::unique_ptr<fuzz_target> make_pack_target();
 std::unique_ptr<fuzz_target> make_model_target();
 std::unique_ptr<fuzz_target> make_answers_target();
 std::unique_ptr<fuzz_target> make_requests_target();
+std::unique_ptr<fuzz_target> make_pictures_target();
 
 struct named_fuzz_target {
     std::string_view name;  // also that of its folder under `cases`
@@ -39,10 +40,8 @@ struct named_fuzz_target {
 };
 
 inline constexpr named_fuzz_target fuzz_targets[] = {
-    {"pack", make_pack_target},
-    {"model", make_model_target},
-    {"answers", make_answers_target},
-    {"requests", make_requests_target},
+    {"pack", make_pack_target},         {"model", make_model_target},       {"answers", make_answers_target},
+    {"requests", make_requests_target}, {"pictures", make_pictures_target},
 };
 
 inline void insist(bool holds, std::string_view promise) {

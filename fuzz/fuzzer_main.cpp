@@ -30,8 +30,9 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
         if (*count > 2 && (*arguments)[1] == std::string("--").append(each.name)) target = each.make();
     }
     if (!target) {
-        std::fputs("usage: brackwind-fuzz --pack|--model|--answers|--requests CORPUS|FILE [options]\n",
-                   stderr);
+        std::fputs(
+            "usage: brackwind-fuzz --pack|--model|--answers|--requests|--pictures CORPUS|FILE [options]\n",
+            stderr);
         std::exit(2);
     }
     // Registered after the libraries have started, so that it runs before they end.

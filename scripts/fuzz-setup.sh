@@ -26,12 +26,14 @@ start() {
 await_all() {
     local name status=0
     for name in "${!running[@]}"; do
-        if wait "${running[$name]}"; then
-            echo "$name: $(tail -n 1 "build/fuzz/$name.log")"
-        else
-            echo "$name: found a fault; see build/fuzz/$name.log"
-            status=1
-        fi
+        local exit_status=0
+        wait "${running[$name]}" || exit_status=$?
+        case $exit_status in
+        0) echo "$name: $(tail -n 1 "build/fuzz/$name.log")" ;;
+        70) echo "$name: found an input that takes too long; see build/fuzz/$name.log" ;;
+        *) echo "$name: found a fault; see build/fuzz/$name.log" ;;
+        esac
+        ((exit_status == 0)) || status=1
         unset "running[$name]"
     done
     return $status

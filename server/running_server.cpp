@@ -1,20 +1,15 @@
 #include "server/running_server.h"
 
-#include <fmt/core.h>
 #include <httplib.h>
-
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
 
 #include "server/game_service.h"
 #include "server/rationed_stream.h"
+#include "server/request_gate.h"
 
 namespace brackwind::game_server {
 namespace {
 
-constexpr std::size_t worker_threads = 16;
-constexpr std::size_t largest_head = std::size_t{32} << 10;
+constexpr std::size_t largest_head = gate_limits{}.largest_head;
 // Too large a body is read on this far: closing on unread bytes resets the connection, answer and all.
 constexpr std::size_t largest_excess = std::size_t{8} << 20;
 enum http_status { found = 200, not_found = 404, too_large = 413 };
@@ -51,26 +46,16 @@ std::optional<std::string> read_body(const httplib::Request& request, const http
     return body;
 }
 
+std::size_t body_allowance(std::string_view target) {
+    return game_service::largest_body(target).value_or(0) + largest_excess;
+}
+
 }  // namespace
 
+// The library's server, with our routes, answering connections that the gate has taken. It never listens.
 class running_server::listener : public httplib::Server {
 public:
-    explicit listener(listen_address& address) {
-        new_task_queue = [] { return new httplib::ThreadPool(worker_threads); };
-        set_tcp_nodelay(true);
-        // The library's default, SO_REUSEPORT, would let a second server share the port unnoticed.
-        set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
-        take(address);
-    }
-    // The library closes only a socket that it has been listening on.
-    ~listener() override {
-        if (svr_sock_ != INVALID_SOCKET) close(svr_sock_);
-    }
-
-    void route_to(game_service& service) {
+    explicit listener(game_service& service) {
         // Only a POST that has a limit gets past here, so the library never gathers a body on its own.
         set_pre_routing_handler([&service](const httplib::Request& request, httplib::Response& response) {
             if (request.method == "POST" && game_service::largest_body(request.target))
@@ -88,53 +73,30 @@ public:
         });
     }
 
-private:
-    // One request for each connection, since an idle one would hold a worker.
-    bool process_and_close_socket(socket_t socket) override {
-        const auto serve = [this](httplib::Stream& connection) {
-            rationed_stream stream(connection, largest_head);
-            bool closed = false;
-            return process_request(stream, /*close_connection=*/true, closed, [&](httplib::Request& request) {
-                keep_raw(request);
-                stream.allow(game_service::largest_body(request.target).value_or(0) + largest_excess);
-            });
-        };
-        const bool stopping = svr_sock_ == INVALID_SOCKET;
-        const bool served = !stopping && httplib::detail::process_client_socket(socket, read_timeout_sec_, 0,
-                                                                                write_timeout_sec_, 0, serve);
-        close(socket);
-        return served;
-    }
-
-    void take(listen_address& address) {
-        errno = 0;
-        const int port = address.port == 0                          ? bind_to_any_port(address.host)
-                         : bind_to_port(address.host, address.port) ? address.port
-                                                                    : -1;
-        if (port < 0) {
-            const bool socket_fault = errno == EADDRINUSE || errno == EADDRNOTAVAIL || errno == EACCES;
-            const char* reason = socket_fault ? std::strerror(errno) : "No such host";
-            throw std::runtime_error(fmt::format("cannot listen on {}: {}", address.text(), reason));
-        }
-        address.port = port;
-        // The library lets five connections queue; the sixth would have to try again a second later.
-        ::listen(svr_sock_, SOMAXCONN);
+    // One request for each connection, since an idle one would hold a worker. `process_request` is the way
+    // that the library offers to those who derive from it to answer a connection that it did not accept.
+    void serve(client_stream& connection) {
+        rationed_stream stream(connection, largest_head);
+        bool closed = false;
+        process_request(stream, /*close_connection=*/true, closed, [&](httplib::Request& request) {
+            keep_raw(request);
+            stream.allow(body_allowance(request.target));
+        });
     }
 };
 
 running_server::running_server(const std::filesystem::path& folder, listen_address address)
     : address_(std::move(address)),
-      listener_(std::make_unique<listener>(address_)),
-      service_(std::make_unique<game_service>(folder)) {
-    listener_->route_to(*service_);
-    thread_ = std::thread([this] { listener_->listen_after_bind(); });
-    // A stop that came before this would be lost.
-    while (!listener_->is_running()) std::this_thread::yield();
-}
+      listening_(std::make_unique<listening_socket>(address_)),
+      service_(std::make_unique<game_service>(folder)),
+      listener_(std::make_unique<listener>(*service_)),
+      gate_(std::make_unique<request_gate>(
+          std::move(*listening_), body_allowance,
+          [this](client_stream& connection) { listener_->serve(connection); })) {}
 
+// The gate goes first, and with it the workers, once they have finished.
 running_server::~running_server() {
-    listener_->stop();
-    thread_.join();
+    gate_.reset();
 }
 
 }  // namespace brackwind::game_server

@@ -1,15 +1,17 @@
-// A game server that answers HTTP on threads of its own for as long as this object lives.
+// A game server that answers HTTP on threads of its own for as long as this object lives. A client that is
+// slow or silent holds only its own connection.
 #pragma once
 
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 #include "server/listen_address.h"
 
 namespace brackwind::game_server {
 
 class game_service;
+class request_gate;
+class listening_socket;
 
 class running_server {
 public:
@@ -26,9 +28,11 @@ private:
     class listener;
 
     listen_address address_;
-    std::unique_ptr<listener> listener_;
+    // Taken before the folder, so that a port in use is what a second server is told.
+    std::unique_ptr<listening_socket> listening_;
     std::unique_ptr<game_service> service_;
-    std::thread thread_;
+    std::unique_ptr<listener> listener_;
+    std::unique_ptr<request_gate> gate_;
 };
 
 }  // namespace brackwind::game_server

@@ -25,8 +25,12 @@ constexpr int frames_to_delete = 60;
 // Of the two boxes.
 constexpr text_style caption_style = theme::caption.sized(14).centred();
 
-constexpr rect caption_place(rect box) {
-    return {box.x + 2, box.bottom() - 27, box.w - 4, 22};
+// On a card of its own, since the picture above may reach under it.
+void draw_box_caption(painter& paint, rect box, std::string_view caption) {
+    const rect place{box.x + 2, box.bottom() - 27, box.w - 4, 22};
+    const float width = std::min(paint.text_width(caption, caption_style) + 2 * theme::gap, place.w);
+    paint.fill_round_rect(rect::around(place.centre(), width, place.h), theme::corner, theme::card);
+    paint.draw_label(caption, place, caption_style);
 }
 
 }  // namespace
@@ -79,15 +83,12 @@ void panel_toggle::draw(painter& paint) const {
 }
 
 void draw_current_object(painter& paint, rect area, const app_state& app, bool held) {
+    // Without a current object type the box shows nothing, though a tap on it still opens the palette.
+    const auto& object = app.editor_selection.current_object;
+    if (!object) return;
     paint.fill_round_rect(area, theme::corner, theme::pressed(theme::card, held));
-    if (const auto& object = app.editor_selection.current_object) {
-        draw_preview(paint, object->entry().preview_sprite, {area.centre().x, area.y + 53}, 2.75f);
-        return paint.draw_label(object->object_type, caption_place(area), caption_style);
-    }
-    paint.stroke_round_rect(area, theme::corner, 2, theme::amber);
-    draw_badge(paint, icon::plus, {area.centre().x, area.y + 42}, 26, theme::amber);
-    paint.draw_text("Tap to choose\nan object", {area.centre().x, area.y + 97},
-                    theme::caption.sized(15).centred());
+    draw_preview(paint, object->entry().preview_sprite, area.corner() + point{64, 64}, 3);
+    draw_box_caption(paint, area, object->object_type);
 }
 
 void draw_current_texture(painter& paint, rect area, const app_state& app, bool held) {
@@ -96,12 +97,7 @@ void draw_current_texture(painter& paint, rect area, const app_state& app, bool 
     if (!is_tile(tile)) draw_missing_texture(paint, rect::around({area.centre().x, area.y + 53}, 72, 72));
     if (held) paint.fill_rect(area, white.faded(0.2f));
 
-    const char* const caption = is_tile(tile) ? "TEXTURE" : "NO TEXTURE";
-    const rect place = caption_place(area);
-    paint.fill_round_rect(
-        rect::around(place.centre(), paint.text_width(caption, caption_style) + 2 * theme::gap, place.h),
-        theme::corner, theme::card);
-    paint.draw_label(caption, place, caption_style);
+    draw_box_caption(paint, area, is_tile(tile) ? "TEXTURE" : "NO TEXTURE");
 }
 
 }  // namespace brackwind

@@ -37,7 +37,8 @@ void draw_grid_lines(painter& paint, rect area, float pitch, color ink) {
         paint.fill_rect({area.x, line * pitch, area.w, 1}, ink);
 }
 
-void draw_grid(painter& paint, rect area) {
+// The grid overlay, drawn while the grid is switched on.
+void level_editor_show_grid(painter& paint, rect area) {
     draw_grid_lines(paint, area, snap_step, theme::ink.mixed(theme::card, 0.5f));
     draw_grid_lines(paint, area, cell_size, theme::ink.mixed(theme::raised, 0.5f));
 }
@@ -111,7 +112,7 @@ void level_editor::draw_view(painter& paint, rect port, point corner) const {
     const auto clipped = paint.clipped(port);
     const auto moved = paint.moved(port.corner() - corner);
     const rect reachable = edit_area.moved(view_);
-    if (app_.level_editor_state.led_show_grid) draw_grid(paint, reachable);
+    if (app_.level_editor_state.led_show_grid) level_editor_show_grid(paint, reachable);
     paint.stroke_rect(reachable, 1, theme::card);
     plan.draw(paint, {corner.x, corner.y, port.w, port.h});
 }

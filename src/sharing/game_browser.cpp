@@ -21,9 +21,12 @@ constexpr rect list_window{238, 64, 722, 496};
 constexpr float visible_height = 480;
 // It hides the rows that pass under it, and keeps touches from their buttons.
 constexpr rect bottom_band{0, 560, 960, 80};
-constexpr rect previous_place{246, 576, 148, 48};
-constexpr rect search_place = rect::around({603, 600}, 386, 48);
-constexpr rect next_place{812, 576, 140, 48};
+// The search text stands centred on (603, 585), and the pager beside it.
+constexpr float band_middle = 585;
+constexpr float band_control_height = 44;
+constexpr rect previous_place = rect::around({320, band_middle}, 148, band_control_height);
+constexpr rect search_place = rect::around({603, band_middle}, 386, band_control_height);
+constexpr rect next_place = rect::around({882, band_middle}, 140, band_control_height);
 
 struct game_filter {
     const char* name;
@@ -63,12 +66,42 @@ void note_empty_list(drag_list& list, const server_browsing_state& browsing) {
                                                                    : "No game matches the search.";
 }
 
+// The filter column and the bottom band, on which the browser's controls stand.
+class browser_frame : public screen_object {
+public:
+    browser_frame(brackwind::stage& stage, const server_browsing_state& browsing)
+        : screen_object(stage, "download_games_frame", bottom_band, depth_of::header), browsing_(browsing) {}
+
+    // The offset may move on past the page on show, so the frame keeps which games that page holds.
+    void show_range(int first, int count) {
+        first_ = first;
+        count_ = count;
+    }
+
+    void draw(painter& paint) const override {
+        paint.fill_rect({filter_column.x, filter_column.y, filter_column.w, list_window.h}, theme::panel);
+        paint.fill_rect(bottom_band, theme::panel);
+        paint.draw_paragraph(chosen_filter(browsing_).note, {18, 212, 204, 96}, theme::note.sized(16));
+        if (count_ == 0) return;
+        const std::string range = fmt::format("{} – {} of {}", first_ + 1, first_ + count_,
+                                              std::max(browsing_.PUBLIC_GAMES_COUNT, first_ + count_));
+        paint.draw_label(range, rect::around({120, band_middle}, 204, band_control_height), theme::note);
+    }
+
+private:
+    const server_browsing_state& browsing_;
+    int first_ = 0;
+    int count_ = 0;
+};
+
 void show_page(stage& stage, app_state& app, drag_list& list, const std::vector<public_game>& games) {
     if (auto* const earlier = stage.first<icon_loader>()) earlier->remove();
     list.remove_entries();
     list.scroll_to(0);
     list.set_lowest_offset(visible_height - public_row_pitch * games.size());
     note_empty_list(list, app.server_browsing_state);
+    if (auto* const frame = stage.first<browser_frame>())
+        frame->show_range(app.server_browsing_state.PUBLIC_GAMES_OFFSET, static_cast<int>(games.size()));
     app.touch_state.touch_drag = 0;
     if (games.empty()) show_toast(stage, app.app_settings, "No games are available.");
 
@@ -127,13 +160,20 @@ bool is_last_page(const server_browsing_state& browsing) {
 }
 
 void add_pager(stage& stage, app_state& app, drag_list& list) {
-    const server_browsing_state& browsing = app.server_browsing_state;
+    server_browsing_state& browsing = app.server_browsing_state;
     const auto previous = [&] {
         turn_to(stage, app, list, browsing.PUBLIC_GAMES_OFFSET - browsing.PUBLIC_GAMES_LIMIT);
     };
+    // Past the end the rows on show stay, and the offset stands at the last game, from which previous turns
+    // back one page.
     const auto next = [&] {
-        if (is_last_page(browsing)) return show_toast(stage, app.app_settings, "End of list.");
-        turn_to(stage, app, list, next_offset(browsing));
+        if (!is_last_page(browsing)) return turn_to(stage, app, list, next_offset(browsing));
+        browsing.PUBLIC_GAMES_OFFSET = std::max(0, browsing.PUBLIC_GAMES_COUNT - 1);
+        if (auto* const pending = stage.first<download_games_get_list>()) {
+            pending->remove();
+            please_wait(stage, false);
+        }
+        show_toast(stage, app.app_settings, "End of list.");
     };
     stage
         .add<button>("btn_download_games_pager_prev", previous_place,
@@ -197,35 +237,14 @@ public:
     }
 
 private:
+    // The offset stays, so the new list starts where the page on show did.
     void search_for(const std::string& text) {
-        if (text != browsing_.PUBLIC_GAMES_SEARCH) browsing_.PUBLIC_GAMES_OFFSET = 0;
         browsing_.PUBLIC_GAMES_SEARCH = text;
         stage().restart_screen();
     }
 
     const app_settings& settings_;
     server_browsing_state& browsing_;
-};
-
-// The filter column and the bottom band, on which the browser's controls stand.
-class browser_frame : public screen_object {
-public:
-    browser_frame(brackwind::stage& stage, const server_browsing_state& browsing)
-        : screen_object(stage, "download_games_frame", bottom_band, depth_of::header), browsing_(browsing) {}
-
-    void draw(painter& paint) const override {
-        paint.fill_rect({filter_column.x, filter_column.y, filter_column.w, list_window.h}, theme::panel);
-        paint.fill_rect(bottom_band, theme::panel);
-        paint.draw_paragraph(chosen_filter(browsing_).note, {18, 212, 204, 96}, theme::note.sized(16));
-        if (browsing_.PUBLIC_GAMES_OFFSET >= browsing_.PUBLIC_GAMES_COUNT) return;
-        const std::string range = fmt::format("{} – {} of {}", browsing_.PUBLIC_GAMES_OFFSET + 1,
-                                              std::min(next_offset(browsing_), browsing_.PUBLIC_GAMES_COUNT),
-                                              browsing_.PUBLIC_GAMES_COUNT);
-        paint.draw_label(range, {18, bottom_band.y, 204, bottom_band.h}, theme::note);
-    }
-
-private:
-    const server_browsing_state& browsing_;
 };
 
 }  // namespace

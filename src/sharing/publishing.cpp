@@ -50,9 +50,9 @@ private:
         const timer_id time_out = after(cleanup_seconds * frames_per_second, [this] {
             give_up("Cannot connect to the Game Server, please enable WIFI and try again.");
         });
+        // The time-out runs on until the step hands over, so an "ok" in its last frames still ends in it.
         send_expecting_ok(cleanup_request(identity(), project_), [this, time_out] {
-            stage().stop_timer(time_out);
-            hand_over("CONNECTED TO THE GAME SERVER.", &publish_sequence::send_details);
+            hand_over("CONNECTED TO THE GAME SERVER.", &publish_sequence::send_details, time_out);
         });
     }
 
@@ -99,9 +99,10 @@ private:
         remove();
     }
 
-    // The pause gives the user time to follow the log.
-    void hand_over(const char* line, next_step next) {
+    // The pause gives the user time to follow the log. The step's time-out, if it has one, ends with it.
+    void hand_over(const char* line, next_step next, std::optional<timer_id> time_out = {}) {
         after(frames_between_steps, [=, this] {
+            if (time_out) stage().stop_timer(*time_out);
             log_.log.emplace_back(line);
             (this->*next)();
         });

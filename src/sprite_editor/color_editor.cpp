@@ -107,7 +107,7 @@ public:
         add<hue_field>(mixer_);
         add<button>("sed_color_editor_cancel", button_at({37, 549}), cancel_look(), [this] { close(); });
         add<button>("sed_color_editor_ok", button_at({781, 549}), ok_look(), [this, &stage, &state] {
-            state.sprite_editor_color = mixer_.working_color();
+            state.sprite_editor_color = mixer_.color_editor_working_color();
             state.sprite_editor_refresh_surface = true;
             stage.restart_screen();
         });
@@ -115,7 +115,7 @@ public:
 
     void draw(painter& paint) const override {
         sed_dialog::draw(paint);
-        paint.fill_round_rect(working_color_area, theme::corner, mixer_.working_color());
+        paint.fill_round_rect(working_color_area, theme::corner, mixer_.color_editor_working_color());
         paint.stroke_round_rect(working_color_area, theme::corner, 2, theme::raised);
     }
 

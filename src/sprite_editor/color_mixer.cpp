@@ -46,14 +46,14 @@ color color_from_hsv(int hue, int saturation, int value) {
 
 int color_mixer::get(color_component component) const {
     switch (component) {
-    case color_component::red: return working_.r;
-    case color_component::green: return working_.g;
-    case color_component::blue: return working_.b;
-    case color_component::saturation: return saturation_of(working_);
-    case color_component::value: return value_of(working_);
+    case color_component::red: return color_editor_working_color_.r;
+    case color_component::green: return color_editor_working_color_.g;
+    case color_component::blue: return color_editor_working_color_.b;
+    case color_component::saturation: return saturation_of(color_editor_working_color_);
+    case color_component::value: return value_of(color_editor_working_color_);
     case color_component::hue: break;
     }
-    const int hue = hue_of(working_);
+    const int hue = hue_of(color_editor_working_color_);
     return hue == 0 && upper_hues_ ? full_component : hue;
 }
 
@@ -69,19 +69,13 @@ void color_mixer::set_hue_and_saturation(int hue, int saturation) {
 }
 
 void color_mixer::set_hsv(int hue, int saturation, int value) {
-    working_ = color_from_hsv(hue, saturation, value);
-    upper_hues_ = hue > full_component / 2 && chroma_of(working_) > 0;
+    color_editor_working_color_ = color_from_hsv(hue, saturation, value);
+    upper_hues_ = hue > full_component / 2 && chroma_of(color_editor_working_color_) > 0;
 }
 
 void color_mixer::step(color_component component, int direction) {
-    const int present = get(component);
-    for (int number = present + direction; number >= 0 && number <= full_component; number += direction) {
-        color_mixer tried = *this;
-        tried.set(component, number);
-        if ((tried.get(component) - present) * direction <= 0) continue;
-        *this = tried;
-        return;
-    }
+    const int stepped = get(component) + direction;
+    if (stepped >= 0 && stepped <= full_component) set(component, stepped);
 }
 
 }  // namespace brackwind

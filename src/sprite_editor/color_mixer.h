@@ -14,21 +14,21 @@ color color_from_hsv(int hue, int saturation, int value);
 
 class color_mixer {
 public:
-    explicit color_mixer(color start) : working_(start) {}
+    explicit color_mixer(color start) : color_editor_working_color_(start) {}
 
-    color working_color() const { return working_; }
+    color color_editor_working_color() const { return color_editor_working_color_; }
     int get(color_component component) const;
 
     void set(color_component component, int number);
     void set_hue_and_saturation(int hue, int saturation);
-    // To the nearest colour whose component is higher (1) or lower (-1), if there is one. A dark or pale
-    // colour has fewer hues and saturations than there are numbers, so that may be more than one number away.
+    // The component one higher (1) or lower (-1), within 0 and the full component. A dark or pale colour
+    // has fewer hues and saturations than there are numbers, so a step may leave the colour as it was.
     void step(color_component component, int direction);
 
 private:
     void set_hsv(int hue, int saturation, int value);
 
-    color working_;
+    color color_editor_working_color_;
     // Red lies at both ends of the hues. Whether it was reached from the upper one.
     bool upper_hues_ = false;
 };

@@ -218,6 +218,43 @@ TEST_F(level_editor_test, the_guide_warns_of_what_a_run_would_not_show_where_it_
     }
 }
 
+TEST_F(level_editor_test, the_object_box_shows_nothing_without_a_type_and_centres_the_preview_of_one) {
+    app.wait(6);
+    const rect box = app.bounds_of("led_current_object");
+    const auto column = [&] {
+        const image shot = app.shot();
+        std::vector<color> pixels;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y)
+            pixels.push_back(shot.at(static_cast<int>(box.centre().x), y));
+        return std::pair(pixels, shot.at(static_cast<int>(box.x) - 4, static_cast<int>(box.centre().y)));
+    };
+    const auto [empty, panel] = column();
+    EXPECT_THAT(empty, testing::Each(panel));
+
+    app.choose(class_fps_player);
+    // The player's preview is a round green badge.
+    const auto [shown, _] = column();
+    const auto green = [](color c) { return c.g > c.r + 60 && c.g > c.b + 20; };
+    const auto top = std::ranges::find_if(shown, green) - shown.begin();
+    const auto bottom = shown.rend() - std::ranges::find_if(shown.rbegin(), shown.rend(), green);
+    EXPECT_NEAR((top + bottom) / 2.0, 64, 1.5);
+}
+
+TEST_F(level_editor_test, the_pickers_come_back_within_their_lists_though_they_have_shrunk) {
+    app.state().scroll_memory.led_object_select_last_scroll = -5000;
+    app.state().scroll_memory.texture_selector_last_scroll = -50000;
+    app.tap("led_current_object");
+    EXPECT_EQ(app.screen(), "room_led_object_select");
+    EXPECT_GE(app.bounds_of("led_object_select_button").y, 64);
+    app.back();
+    app.tap("led_current_texture");
+    EXPECT_EQ(app.screen(), "room_led_texture_select");
+    const auto tiles = app.objects("texture_selector_button");
+    ASSERT_FALSE(tiles.empty());
+    EXPECT_GE(tiles.back()->bounds.y, 64);
+    EXPECT_LE(tiles.back()->bounds.bottom(), 640);
+}
+
 TEST_F(level_editor_test, footprints_follow_the_types_properties) {
     const auto half_size = [&](const object_record& object) {
         const auto outline = footprint_of(object, app.store());

@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <latch>
 
 #include "platform/codecs/digest.h"
+#include "server/request_gate.h"
 #include "server/test_client.h"
 #include "support/scratch_folder.h"
 
@@ -43,8 +50,81 @@ TEST_F(game_server_over_http, headers_are_bounded_too) {
     httplib::Headers headers;
     for (int count = 0; count < 100; ++count) headers.emplace("Filler", std::string(1000, 'x'));
     const auto answer = http.Post("/brackwind/check_version.txt", headers);
-    EXPECT_TRUE(!answer || answer->status == 400);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 431);
     EXPECT_EQ(http.Post("/brackwind/check_version.txt")->status, 200);
+}
+
+// A connection to the server from another loopback address, so that the test's own client is not counted
+// with it; -1 if there is none.
+int connect_from(const char* source, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {inet_addr(source)}};
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {inet_addr("127.0.0.1")}};
+    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+// What the server says on the connection, once it has said it or closed.
+std::string answer_on(int socket) {
+    std::string answer;
+    char bytes[256];
+    pollfd watched{socket, POLLIN, 0};
+    for (ssize_t count = 1; count > 0 && poll(&watched, 1, 30'000) == 1;) {
+        count = recv(socket, bytes, sizeof bytes, 0);
+        answer.append(bytes, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    }
+    return answer;
+}
+
+TEST_F(game_server_over_http, clients_that_trickle_their_heads_hold_no_worker) {
+    constexpr int slow_clients = 48;  // three for each worker
+    std::vector<int> sockets;
+    for (int count = 0; count < slow_clients; ++count)
+        sockets.push_back(connect_from("127.0.0.2", server.address().port));
+    std::atomic<bool> done = false;
+    std::jthread trickle([&] {
+        const std::string head =
+            "POST /brackwind/check_version.txt HTTP/1.1\r\nFiller: " + std::string(1000, 'x');
+        for (std::size_t sent = 0; !done && sent < head.size(); ++sent) {
+            for (const int socket : sockets) send(socket, &head[sent], 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+
+    // The test fails rather than wait for the trickle to end.
+    http.set_read_timeout(std::chrono::seconds(10));
+    for (int count = 0; count < 20; ++count) {
+        const auto answer = http.Get("/brackwind/gamesdata/missing_icon");
+        ASSERT_TRUE(answer) << count;
+        EXPECT_EQ(answer->status, 200);
+    }
+    done = true;
+    trickle.join();
+    for (const int socket : sockets) close(socket);
+}
+
+TEST_F(game_server_over_http, one_address_holds_a_bounded_number_of_connections) {
+    std::vector<int> held;
+    for (std::size_t count = 0; count < gate_limits{}.connections_per_address; ++count)
+        held.push_back(connect_from("127.0.0.2", server.address().port));
+    const int one_more = connect_from("127.0.0.2", server.address().port);
+    EXPECT_TRUE(answer_on(one_more).starts_with("HTTP/1.1 503 ")) << held.size();
+    EXPECT_EQ(http.Get("/brackwind/gamesdata/missing_icon")->status, 200);
+
+    // A head that is not whole in time is answered, and its place is free again.
+    EXPECT_TRUE(answer_on(held.front()).starts_with("HTTP/1.1 408 "));
+    const int another = connect_from("127.0.0.2", server.address().port);
+    const std::string request = "GET /brackwind/gamesdata/missing_icon HTTP/1.1\r\n\r\n";
+    send(another, request.data(), request.size(), MSG_NOSIGNAL);
+    EXPECT_TRUE(answer_on(another).starts_with("HTTP/1.1 200 "));
+    for (const int socket : held) close(socket);
+    close(one_more);
+    close(another);
 }
 
 TEST_F(game_server_over_http, it_answers_nothing_else) {

@@ -6,6 +6,7 @@
 #include "platform/images/image_file.h"
 #include "sharing/scripted_server.h"
 #include "sharing/sharing_app.h"
+#include "support/hostile_picture.h"
 
 namespace brackwind {
 namespace {
@@ -88,14 +89,15 @@ TEST_F(game_browser, says_why_there_are_no_games) {
     }
 }
 
-TEST_F(game_browser, pages_stay_aligned_at_both_ends) {
+TEST_F(game_browser, next_past_the_end_keeps_the_rows_and_stands_at_the_last_game) {
     open();
     for (const char* name : {previous_button, next_button, next_button, next_button})
         app.tap_and_settle(name);
     EXPECT_EQ(app.toast(), "End of list.");
     EXPECT_EQ(app.count("download_game_button"), 2);
+    EXPECT_EQ(app.state().server_browsing_state.PUBLIC_GAMES_OFFSET, 44);
     app.tap_and_settle(previous_button);
-    EXPECT_THAT(asked('t'), ElementsAre("0", "0", "20", "40", "20"));
+    EXPECT_THAT(asked('t'), ElementsAre("0", "0", "20", "40", "24"));
 }
 
 TEST_F(game_browser, a_second_tap_skips_no_page_and_an_empty_page_does_not_stop_the_pager) {
@@ -111,9 +113,10 @@ TEST_F(game_browser, a_second_tap_skips_no_page_and_an_empty_page_does_not_stop_
     EXPECT_THAT(asked('t'), ElementsAre("0", "20", "0"));
 }
 
-TEST_F(game_browser, a_new_search_or_filter_starts_at_the_first_page) {
+TEST_F(game_browser, a_search_keeps_the_page_and_a_filter_starts_at_the_first) {
     const std::string longest(30, 'q');
     open();
+    EXPECT_EQ(app.bounds_of("btn_download_games_search").centre(), (point{603, 585}));
     app.tap_and_settle(next_button);
     search_for("");
     search_for(longest + 'q');
@@ -122,7 +125,7 @@ TEST_F(game_browser, a_new_search_or_filter_starts_at_the_first_page) {
     app.tap_and_settle(next_button);
     app.tap({226, 195});
     app.settle();
-    EXPECT_THAT(asked('t'), ElementsAre("0", "20", "20", "0", "20", "0"));
+    EXPECT_THAT(asked('t'), ElementsAre("0", "20", "20", "20", "40", "0"));
     EXPECT_THAT(asked('q'), ElementsAre("", "", "", longest, longest, longest));
     EXPECT_THAT(asked('s'), ElementsAre("0", "0", "0", "0", "0", "1"));
 }
@@ -135,6 +138,19 @@ TEST_F(game_browser, shows_the_icons_of_a_new_page_after_one_that_failed) {
     app.tap_and_settle(next_button);
     EXPECT_EQ(app.shot().at(300, 300), green);
     EXPECT_THAT(list_files(app.app_path().games()), ElementsAre("i10.png"));
+}
+
+TEST_F(game_browser, an_icon_that_claims_more_than_it_holds_is_shown_as_none) {
+    open();
+    const color green = color::rgb(0, 255, 0);
+    server.answer(endpoint::game_file, png_claiming_more_than_it_holds(), "i9.png");
+    server.answer(endpoint::game_file, encode_png(image(32, 32, green)), "i10.png");
+    list({game_with("9", ""), game_with("10", "")});
+    app.tap_and_settle(next_button);
+    EXPECT_EQ(app.shot().at(300, 300), green);
+    app.back();
+    open();
+    EXPECT_EQ(app.screen(), "room_download_games");
 }
 
 TEST_F(game_browser, a_bad_icon_does_not_replace_that_of_an_installed_game) {

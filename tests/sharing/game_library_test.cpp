@@ -1,7 +1,9 @@
 // The library and its play loader.
+#include "core/storage/project_files.h"
 #include "core/storage/project_savers.h"
 #include "sharing/play_loader.h"
 #include "sharing/sharing_app.h"
+#include "support/hostile_picture.h"
 
 namespace brackwind {
 namespace {
@@ -68,6 +70,18 @@ TEST(play_loader, starts_the_title_level_25_frames_after_the_tap_whatever_the_us
     EXPECT_EQ(file_text(app.files_of(id).progress), "1\n");
     EXPECT_NE(file_text(app.files_of(id).carried_state), "");
     app.wait(1);
+    EXPECT_THAT(app.screen(), testing::StartsWith("room_gameplay"));
+}
+
+TEST(play_loader, a_texture_that_claims_more_than_it_holds_leaves_the_game_playable) {
+    scratch_folder folder;
+    install_own_game(folder, [](project_store& store) {
+        put_file(store.folder / project_file::texture, png_claiming_more_than_it_holds());
+    });
+    sharing_app app(folder);
+    app.open_library();
+    app.tap("play_game_button");
+    app.wait(30);
     EXPECT_THAT(app.screen(), testing::StartsWith("room_gameplay"));
 }
 

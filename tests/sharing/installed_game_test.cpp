@@ -9,6 +9,7 @@ namespace brackwind {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 constexpr color picture_color{10, 120, 60};
 
@@ -60,11 +61,19 @@ struct installed_game_test : testing::TestWithParam<bool> {
 
 TEST_P(installed_game_test, is_rated_lost_and_won) {
     server.answer(endpoint::rating, "ok");
-    app->tap({330, 20});
+    const auto rating = [&](std::string_view stars) {
+        return "&u=" + base64_encode(app->state().app_identity.USER_ID) +
+               "&g=" + base64_encode(game().GAME_ID->text()) + "&s=" + base64_encode(stars);
+    };
+    app->tap({355, 20});
+    app->settle();
+    EXPECT_THAT(server.received(endpoint::rating), ElementsAre(rating("3")));
+    EXPECT_EQ(app->toast(), "3 STARS ADDED TO THIS GAME.");
+    // On the edge between two stars, both rate.
+    app->tap({280, 20});
     app->settle();
     EXPECT_THAT(server.received(endpoint::rating),
-                ElementsAre("&u=" + base64_encode(app->state().app_identity.USER_ID) +
-                            "&g=" + base64_encode(game().GAME_ID->text()) + "&s=Mg=="));
+                UnorderedElementsAre(rating("3"), rating("1"), rating("2")));
     EXPECT_EQ(app->toast(), "2 STARS ADDED TO THIS GAME.");
 
     app->tap("system_missing_start_button");

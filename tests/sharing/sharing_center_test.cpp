@@ -1,6 +1,5 @@
 // The sharing centre and the screens behind it, against a server that says what each test wants.
 #include <chrono>
-#include <thread>
 
 #include "core/storage/project_pack.h"
 #include "core/storage/wire/list_answers.h"
@@ -30,6 +29,9 @@ protected:
     }
 
     void register_device() { app.state().app_identity.DEVELOPER_UID = developer_id; }
+    // Holds the next frame back until a request in flight has moved, so that the frames that an answer takes
+    // to arrive do not grow with the machine's load.
+    void await_answers() { app.app().current_stage().device().http.await_traffic(std::chrono::seconds(5)); }
     std::string device_record() const { return file_text(app.app_path().device_record()); }
     void expect_back_in_centre(std::string_view toast) const {
         EXPECT_EQ(app.screen(), "room_sharing_center");
@@ -150,6 +152,24 @@ TEST_F(sharing_center, an_unanswered_clean_up_times_out_after_ten_seconds) {
     expect_back_in_centre("Cannot connect to the Game Server, please enable WIFI and try again.");
 }
 
+TEST_F(sharing_center, an_ok_in_the_last_frames_of_the_clean_up_still_times_out) {
+    register_device();
+    server.hold();
+    app.start_publishing();
+    while (app.find<publish_game_log>()->log.size() < 2) app.wait(1);
+    app.wait(585);
+    server.release();
+    int frames = 585;
+    for (; app.app().current_stage().device().http.busy() && frames < 599; ++frames) {
+        await_answers();
+        app.wait(1);
+    }
+    ASSERT_LT(frames, 599) << "the ok came too late to show anything";
+    app.wait(600 - frames);
+    expect_back_in_centre("Cannot connect to the Game Server, please enable WIFI and try again.");
+    EXPECT_THAT(server.received(endpoint::game_details), IsEmpty());
+}
+
 TEST_F(sharing_center, the_ok_of_the_clean_up_stops_its_time_out) {
     register_device();
     server.answer(endpoint::game_details, "0");
@@ -178,8 +198,7 @@ TEST_F(sharing_center_on_phone, an_unanswered_upload_times_out) {
     while (app.find<publish_game_log>()->log.back() != "UPLOADING GAME DATA...") {
         // Frames run far faster than requests, and would use up the clean-up's time-out before it is
         // answered.
-        if (app.app().current_stage().device().http.busy())
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        await_answers();
         app.wait(1);
         ASSERT_EQ(app.screen(), "room_publish_current_game");
     }

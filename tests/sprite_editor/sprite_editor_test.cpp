@@ -1,6 +1,7 @@
 #include "platform/images/image_file.h"
 #include "sprite_editor/canvas/canvas_operations.h"
 #include "sprite_editor/canvas/canvas_view.h"
+#include "support/cmyk_jpeg_file.h"
 #include "support/test_app.h"
 
 namespace brackwind {
@@ -318,6 +319,16 @@ TEST_F(sprite_editing, the_colour_editor_mixes_by_field_steps_and_typed_numbers)
     EXPECT_EQ(canvas(), painted({{0, 0, 0, 0}}));
 }
 
+TEST_F(sprite_editing, a_colour_step_that_changes_no_colour_is_still_one_step) {
+    open_tile();
+    open_picker();
+    app.tap("sed_color_palette_edit");
+    app.tap("sed_color_editor_value");
+    app.answer("3");
+    tap_all({"sed_color_editor_saturation_plus", "sed_color_editor_hue_minus", "sed_color_editor_ok"});
+    EXPECT_EQ(state().sprite_editor_color, color::rgb(3, 3, 3));
+}
+
 TEST_F(sprite_editing, an_export_loads_back_and_an_unreadable_image_leaves_the_canvas) {
     open_tile("general", 3);
     app.tap("sed_draw_erase");
@@ -337,6 +348,15 @@ TEST_F(sprite_editing, an_export_loads_back_and_an_unreadable_image_leaves_the_c
     EXPECT_EQ(app.dialog_text(), "This image could not be read.");
     EXPECT_EQ(app.screen(), "room_sprite_editor");
     EXPECT_EQ(canvas(), exported);
+}
+
+TEST_F(sprite_editing, a_jpeg_of_four_inks_fills_every_cell_with_its_colour) {
+    open_tile();
+    put_file(app.app_path().textures() / "print.jpg", cmyk_jpeg(64, 64, {255, 0, 255, 0}, true));
+    app.state().folder_browser_state.current_path = app.app_path().textures().string();
+    tap_all({"sed_disk_main", "sed_disk_open", "sed_open_texture_image"});
+    EXPECT_EQ(app.screen(), "room_sprite_editor");
+    EXPECT_EQ(canvas(), painted({{0, 0, 31, 31}}, color::rgb(0, 255, 0)));
 }
 
 TEST_F(sprite_editing, an_export_that_writes_nothing_says_so) {

@@ -34,7 +34,8 @@ std::span<const std::string_view> choices_of(control list) {
 }
 
 double property_value::number() const {
-    return holds_text() ? read_number(std::get<std::string>(held_)) : std::get<double>(held_);
+    return holds_text() ? parse_written_number(std::get<std::string>(held_)).value_or(0)
+                        : std::get<double>(held_);
 }
 
 int property_value::whole() const {
@@ -93,8 +94,8 @@ void property_table::set_loaded_prop(std::string_view line) {
     // An info record's empty value already counts as 0. Leaving it empty lets its file be saved as it was
     // read.
     if (stored.empty() && record->value == "") return;
-    set_prop(record->key,
-             record->is_text ? property_value(std::string(stored)) : property_value(read_number(stored)));
+    set_prop(record->key, record->is_text ? property_value(std::string(stored))
+                                          : property_value(parse_written_number(stored).value_or(0)));
 }
 
 void property_table::copy_from(const property_table& source) {

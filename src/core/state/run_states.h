@@ -56,6 +56,8 @@ struct level_build_state {
     bool level_torch = false;
     int level_torch_size = 1;
     int level_editor_no_tapping = 0;
+    // Leaves out of each frame what the view cannot show. Off only to compare pictures or costs with it on.
+    bool view_culling = true;
 
     // Adds the level editor's camera to a run in create mode that has no player.
     std::function<void(stage&)> add_edit_camera;

@@ -195,9 +195,12 @@ void open_objects(project_store& store, reading mode, std::optional<object_class
                             const std::string_view caption = lines.line();
                             if (!id || !create_object_type) continue;
                             store.ids.reserve(id->text());
+                            // The template names the type by a fresh id, and only then does the stored id
+                            // replace it; a file without `object_name` keeps that fresh name.
                             object_record& object = append(
-                                store.objects,
-                                std::make_unique<object_record>(*create_object_type, *id, store.labels));
+                                store.objects, std::make_unique<object_record>(
+                                                   *create_object_type, store.ids.NewUID(), store.labels));
+                            object.UID = *id;
                             object.object_type = caption;
                             return read_properties(lines, object.props, mode);
                         }

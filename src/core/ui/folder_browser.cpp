@@ -65,12 +65,6 @@ private:
     surface thumbnail_;
 };
 
-std::string size_text(const path& file) {
-    const std::uintmax_t kilobytes = (get_filesize(file).value_or(0) + 1023) / 1024;
-    return kilobytes < 10 * 1024 ? std::to_string(kilobytes) + " KB"
-                                 : std::to_string(kilobytes / 1024) + " MB";
-}
-
 void draw_empty_note(painter& paint) {
     paint.draw_label("There is nothing to open in this folder.", design_space,
                      theme::row.colored(theme::grey).centred());
@@ -119,10 +113,9 @@ void add_folder_browser(stage& stage, app_state& app, const folder_browser_optio
     for (const std::string_view extension : options.extensions) {
         for (const std::string& name : list_files(folder, extension)) {
             const path file = folder / name;
-            auto& entry = list.add<thumbnail_entry>(
-                options.file_entry_name, next_row(), list, file_least_top,
-                painting_of({options.file_symbol, theme::blue, name, size_text(file)}),
-                [on_pick, file] { on_pick(file); });
+            auto& entry = list.add<thumbnail_entry>(options.file_entry_name, next_row(), list, file_least_top,
+                                                    painting_of({options.file_symbol, theme::blue, name, ""}),
+                                                    [on_pick, file] { on_pick(file); });
             if (options.thumbnail_size) entry.show_thumbnail(file, *options.thumbnail_size);
         }
     }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr rect sprite_area = rect::between(495, 1, 695, 86);
 constexpr rect image_area = rect::between(495, 1, 720, 86);
+constexpr rect image_name_area = rect::between(240, 1, 483, 86);
 constexpr rect clear_area = rect::between(824, 30, 924, 51);
 constexpr rect model_area = rect::between(488, 0, 940, 55);
 constexpr rect pick_area = rect::between(482, 2, 942, 55);
@@ -87,11 +88,15 @@ void equip_image(property_control& row) {
     const auto preview = read_late(row, surface(), [&row, file_name] {
         return load_preview(row.stage().device().graphics, row.app.project_store.folder, file_name);
     });
-    const auto painting = [preview, is_empty = file_name.empty()](painter& paint, rect area, bool held) {
+    const auto painting = [preview, file_name](painter& paint, rect area, bool held) {
         const rect field{area.x, 3, area.w, 80};
-        draw_picture_field(paint, field, is_empty, held);
+        draw_picture_field(paint, field, file_name.empty(), held);
         paint.draw_image(preview->picture(), rect::around(field.centre(), preview_width, preview_height));
     };
+    // The name stands before the field, where the caption leaves room, so that neither cuts the other.
+    row.add_part(image_name_area, [file_name](painter& paint, rect area, bool) {
+        paint.draw_label(file_name, area, theme::note.aligned(align::end, align::centre));
+    });
     row.add_part(image_area, painting, [&row] { row.open_picker(room::room_image_select); });
     add_clear_button(row, clear_area, "");
 }

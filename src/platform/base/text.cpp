@@ -130,6 +130,19 @@ double read_number(std::string_view text) {
     return parse_number(text).value_or(0);
 }
 
+std::optional<double> parse_written_number(std::string_view text) {
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::string_view unsigned_part = text;
+    if (unsigned_part.starts_with('-')) unsigned_part.remove_prefix(1);
+    const auto point = unsigned_part.find('.');
+    const bool written = digits(unsigned_part.substr(0, point)) &&
+                         (point == text.npos || digits(unsigned_part.substr(point + 1)));
+    // Too many digits for a double still read as no number.
+    return written ? parse_number(text) : std::nullopt;
+}
+
 int to_whole(double number) {
     return std::isnan(number) ? 0 : static_cast<int>(std::clamp(number, -1e9, 1e9));
 }

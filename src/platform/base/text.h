@@ -39,6 +39,9 @@ std::string number_text(double number);
 std::optional<double> parse_number(std::string_view text);
 // As files are read: what is no number counts as 0.
 double read_number(std::string_view text);
+// Only the form in which the app writes numbers: an optional minus sign, digits, and an optional point
+// followed by digits. Blanks, a bare fraction (".5"), a trailing point ("5.") and all else are no number.
+std::optional<double> parse_written_number(std::string_view text);
 // Drops the fraction and stays within a thousand million either way, so that the sum of two cannot overflow.
 int to_whole(double number);
 

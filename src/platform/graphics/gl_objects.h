@@ -47,7 +47,7 @@ class gl_copies {
 public:
     // `upload` fills a copy that has just been made.
     template <class function>
-    GLuint find(const std::shared_ptr<const void>& original, function upload) {
+    const gl_object& find(const std::shared_ptr<const void>& original, function upload) {
         // The weak pointer pins the original's block of memory, so its address cannot come to mean another.
         const auto [found, is_new] = copies_.try_emplace(original.get());
         if (is_new) {

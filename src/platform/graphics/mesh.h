@@ -1,6 +1,8 @@
 // Textured quads in the world: x to the right and y downward as on the map, z the height.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -60,19 +62,45 @@ private:
     std::vector<mesh_vertex> vertices_;
 };
 
+// An upright box that holds points; empty while it holds none.
+struct bounds3 {
+    point3 low{infinity, infinity, infinity};
+    point3 high{-infinity, -infinity, -infinity};
+
+    void take(point3 p);
+    bool empty() const { return !(low.x <= high.x); }
+
+private:
+    static constexpr float infinity = std::numeric_limits<float>::infinity();
+};
+
+// The quads of one area of a mesh: numbers `first` to `first + count` of its drawing order.
+struct mesh_piece {
+    bounds3 bounds;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    float area = 0;  // of all its quads together
+};
+
 // Quads that no longer change. Like a texture it is plain shared data, kept in video memory while it lives.
+// It is split into pieces by area, so that a view draws only the pieces that it can show.
 class mesh {
 public:
     mesh() = default;
-    explicit mesh(quad_list quads) : quads_(std::make_shared<const quad_list>(std::move(quads))) {}
+    explicit mesh(quad_list quads);
 
-    std::span<const mesh_vertex> vertices() const {
-        return quads_ ? quads_->vertices() : std::span<const mesh_vertex>();
-    }
-    const std::shared_ptr<const quad_list>& shared_quads() const { return quads_; }
+    // In the order in which they were added.
+    std::span<const mesh_vertex> vertices() const;
+    // The quads' numbers area after area, those of one area in the order in which they were added. Quads that
+    // coincide lie in the same area, and so keep their order.
+    std::span<const std::uint32_t> drawing_order() const;
+    std::span<const mesh_piece> pieces() const;
+    // Stands for the mesh while the mesh or a copy of it lives.
+    std::shared_ptr<const void> shared_data() const { return shape_; }
 
 private:
-    std::shared_ptr<const quad_list> quads_;
+    struct shape;
+    std::shared_ptr<const shape> shape_;
 };
 
 }  // namespace brackwind

@@ -12,28 +12,78 @@ glm::vec3 way(point3 from, point3 to) {
     return {to.x - from.x, to.y - from.y, to.z - from.z};
 }
 
+// At a distance, a view of 60 degrees spans an area of twice its square.
+float view_area(glm::vec3 gap) {
+    return 2 * glm::dot(gap, gap);
+}
+
 // The share of the view that a rectangle could fill if the eye faced its nearest point.
 float view_share(const mesh_vertex* corners, point3 eye) {
-    const glm::vec3 across = way(corners[0].position, corners[1].position);
-    const glm::vec3 upward = way(corners[0].position, corners[2].position);
-    const float area = std::sqrt(glm::dot(across, across) * glm::dot(upward, upward));
+    const float area = quad_area({corners, 4});
     if (!(area > 0)) return 0;
 
+    const glm::vec3 across = way(corners[0].position, corners[1].position);
+    const glm::vec3 upward = way(corners[0].position, corners[2].position);
     glm::vec3 gap = way(corners[0].position, eye);
     for (const glm::vec3& edge : {across, upward})
         gap -= edge * std::clamp(glm::dot(gap, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
-    // At a distance, a view of 60 degrees spans an area of twice its square.
-    const float view_area = 2 * glm::dot(gap, gap);
-    return area < view_area ? area / view_area : 1;
+    return area < view_area(gap) ? area / view_area(gap) : 1;
+}
+
+// No quad of the piece lies nearer to the eye than its bounds, so none can fill more than this.
+float most_covered(const mesh_piece& piece, point3 eye) {
+    const auto outside = [](float value, float low, float high) {
+        return value < low ? low - value : (value > high ? value - high : 0.0f);
+    };
+    const glm::vec3 gap{outside(eye.x, piece.bounds.low.x, piece.bounds.high.x),
+                        outside(eye.y, piece.bounds.low.y, piece.bounds.high.y),
+                        outside(eye.z, piece.bounds.low.z, piece.bounds.high.z)};
+    const float count = static_cast<float>(piece.count);
+    return piece.area < count * view_area(gap) ? piece.area / view_area(gap) : count;
 }
 
 }  // namespace
+
+float quad_area(std::span<const mesh_vertex> corners) {
+    const glm::vec3 across = way(corners[0].position, corners[1].position);
+    const glm::vec3 upward = way(corners[0].position, corners[2].position);
+    return std::sqrt(glm::dot(across, across) * glm::dot(upward, upward));
+}
 
 std::size_t affordable_quads(std::span<const mesh_vertex> vertices, point3 eye) {
     std::size_t count = 0;
     for (float covered = 0; count < vertices.size() / 4 && covered < most_views_covered; ++count)
         covered += view_share(&vertices[4 * count], eye);
     return count;
+}
+
+std::vector<quad_run> affordable_runs(const mesh& shape, std::vector<quad_run> runs, point3 eye) {
+    // Nearly every frame is settled by the pieces' bounds alone; the margin keeps rounding on the safe side.
+    constexpr float sure_below = 0.99f * most_views_covered;
+    const std::span<const mesh_piece> pieces = shape.pieces();
+    float most = 0;
+    for (const quad_run& run : runs) {
+        const auto first = std::ranges::upper_bound(pieces, run.first, {}, &mesh_piece::first) - 1;
+        for (auto piece = first; piece != pieces.end() && piece->first < run.first + run.count; ++piece)
+            most += most_covered(*piece, eye);
+    }
+    if (most < sure_below) return runs;
+
+    const std::span<const mesh_vertex> vertices = shape.vertices();
+    const std::span<const std::uint32_t> order = shape.drawing_order();
+    float covered = 0;
+    for (std::size_t kept = 0; kept < runs.size(); ++kept) {
+        quad_run& run = runs[kept];
+        for (std::uint32_t n = 0; n < run.count; ++n) {
+            if (covered >= most_views_covered) {
+                run.count = n;
+                runs.resize(kept + 1);
+                return runs;
+            }
+            covered += view_share(&vertices[4 * std::size_t{order[run.first + n]}], eye);
+        }
+    }
+    return runs;
 }
 
 }  // namespace brackwind

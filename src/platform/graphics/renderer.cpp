@@ -8,6 +8,7 @@
 
 #include "platform/graphics/gl_objects.h"
 #include "platform/graphics/overdraw.h"
+#include "platform/graphics/view_volume.h"
 
 namespace brackwind {
 namespace {
@@ -86,6 +87,50 @@ void fill_buffer(GLenum target, GLuint buffer, std::span<const element> elements
     glBufferData(target, static_cast<GLsizeiptr>(elements.size_bytes()), elements.data(), usage);
 }
 
+// A mesh in video memory: its vertices in the order added, and the indices of its triangles piece after
+// piece.
+struct mesh_buffers {
+    gl_buffer vertices;
+    gl_buffer indices;
+};
+
+std::vector<GLuint> piece_indices(const mesh& shape) {
+    std::vector<GLuint> numbers;
+    numbers.reserve(6 * shape.drawing_order().size());
+    for (const GLuint quad : shape.drawing_order()) {
+        const GLuint first = 4 * quad;
+        numbers.insert(numbers.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+    }
+    return numbers;
+}
+
+// The pieces that the view can show, those that follow each other in the drawing order joined into one run.
+std::vector<quad_run> shown_runs(const mesh& shape, const solid_pass& pass) {
+    const view_volume view(pass.transform);
+    std::vector<quad_run> runs;
+    for (const mesh_piece& piece : shape.pieces()) {
+        if (!view.may_show(piece.bounds)) continue;
+        if (!runs.empty() && runs.back().first + runs.back().count == piece.first)
+            runs.back().count += piece.count;
+        else
+            runs.push_back({piece.first, piece.count});
+    }
+    return affordable_runs(shape, std::move(runs), pass.eye);
+}
+
+// A quad that lies wholly outside the view adds nothing to the picture.
+void keep_shown(std::span<const mesh_vertex> vertices, const solid_pass& pass,
+                std::vector<mesh_vertex>& kept) {
+    const view_volume view(pass.transform);
+    kept.clear();
+    for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+        const std::span<const mesh_vertex> corners = vertices.subspan(first, 4);
+        bounds3 box;
+        for (const mesh_vertex& corner : corners) box.take(corner.position);
+        if (view.may_show(box)) kept.insert(kept.end(), corners.begin(), corners.end());
+    }
+}
+
 }  // namespace
 
 struct renderer::state {
@@ -104,7 +149,8 @@ struct renderer::state {
     gl_buffer indices;
     std::size_t indexed_quads = 0;
     gl_copies<gl_texture> textures;
-    gl_copies<gl_buffer> meshes;
+    gl_copies<mesh_buffers> meshes;
+    std::vector<mesh_vertex> shown_quads;
 
     std::vector<flat_vertex> batch;
     GLuint batch_texture = 0;
@@ -163,8 +209,8 @@ struct renderer::state {
         batch.clear();
     }
 
-    void draw_solid(GLuint buffer, std::span<const mesh_vertex> vertices, const texture& picture,
-                    const solid_pass& pass) {
+    // Binds the program, the picture and the vertices for drawing.
+    void prepare_solid(GLuint buffer, const texture& picture, const solid_pass& pass) {
         auto& program = solid_programs[pass.alpha_test];
         if (!program) program.emplace(solid_vertex_shader, solid_fragment_shader(pass.alpha_test));
         program->use();
@@ -181,7 +227,28 @@ struct renderer::state {
         set_attribute(0, 3, GL_FLOAT, sizeof(mesh_vertex), offsetof(mesh_vertex, position));
         set_attribute(1, 2, GL_FLOAT, sizeof(mesh_vertex), offsetof(mesh_vertex, u));
         glDisableVertexAttribArray(2);
+    }
+
+    void draw_solid(GLuint buffer, std::span<const mesh_vertex> vertices, const texture& picture,
+                    const solid_pass& pass) {
+        prepare_solid(buffer, picture, pass);
         draw_bound_quads(affordable_quads(vertices, pass.eye));
+    }
+
+    void draw_pieces(const mesh_buffers& buffers, const mesh& shape, const texture& picture,
+                     const solid_pass& pass) {
+        const std::vector<quad_run> runs = shown_runs(shape, pass);
+        if (runs.empty()) return;
+        prepare_solid(buffers.vertices, picture, pass);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+        for (const quad_run& run : runs) {
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into the bound buffer as a
+            // pointer.
+            const auto* const start = reinterpret_cast<const void*>(6 * sizeof(GLuint) * run.first);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * run.count), GL_UNSIGNED_INT, start);
+        }
+        // The flat quads and the streamed ones draw from the shared indices.
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     }
 
     // A full atlas starts over, once all that was gathered from it has been drawn.
@@ -302,17 +369,28 @@ void renderer::begin_scene(pixel_rect port) {
 void renderer::draw_mesh(const mesh& shape, const texture& picture, const solid_pass& pass) {
     if (shape.vertices().empty() || !picture) return;
     state_->flush();
-    const GLuint buffer = state_->meshes.find(shape.shared_quads(), [&](GLuint name) {
-        fill_buffer(GL_ARRAY_BUFFER, name, shape.vertices(), GL_STATIC_DRAW);
+    const mesh_buffers& buffers = state_->meshes.find(shape.shared_data(), [&](mesh_buffers& made) {
+        fill_buffer(GL_ARRAY_BUFFER, made.vertices, shape.vertices(), GL_STATIC_DRAW);
+        fill_buffer<GLuint>(GL_ELEMENT_ARRAY_BUFFER, made.indices, piece_indices(shape), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state_->indices);
     });
-    state_->draw_solid(buffer, shape.vertices(), picture, pass);
+    if (pass.cull)
+        state_->draw_pieces(buffers, shape, picture, pass);
+    else
+        state_->draw_solid(buffers.vertices, shape.vertices(), picture, pass);
 }
 
 void renderer::draw_quads(const quad_list& quads, const texture& picture, const solid_pass& pass) {
     if (quads.vertices().empty() || !picture) return;
+    std::span<const mesh_vertex> shown = quads.vertices();
+    if (pass.cull) {
+        keep_shown(shown, pass, state_->shown_quads);
+        shown = state_->shown_quads;
+        if (shown.empty()) return;
+    }
     state_->flush();
-    fill_buffer(GL_ARRAY_BUFFER, state_->stream, quads.vertices(), GL_STREAM_DRAW);
-    state_->draw_solid(state_->stream, quads.vertices(), picture, pass);
+    fill_buffer(GL_ARRAY_BUFFER, state_->stream, shown, GL_STREAM_DRAW);
+    state_->draw_solid(state_->stream, shown, picture, pass);
 }
 
 }  // namespace brackwind

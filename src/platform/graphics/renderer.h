@@ -34,6 +34,7 @@ struct solid_pass {
     bool alpha_test = true;
     bool depth_test = true;
     float opacity = 1;
+    bool cull = true;  // leaves out what the view cannot show
 };
 
 class renderer {

@@ -30,7 +30,8 @@ solid_pass make_pass(const std::array<float, 16>& projection, point3 eye, const 
             {own_eye.x, own_eye.y, own_eye.z},
             options.alpha_test,
             options.depth_test,
-            options.opacity};
+            options.opacity,
+            options.cull};
 }
 
 }  // namespace

@@ -149,4 +149,9 @@ bool http_client::busy() const {
     return !transfers_->running.empty();
 }
 
+void http_client::await_traffic(std::chrono::milliseconds longest) const {
+    if (busy())
+        curl_multi_poll(transfers_->multi.get(), nullptr, 0, static_cast<int>(longest.count()), nullptr);
+}
+
 }  // namespace brackwind

@@ -2,6 +2,7 @@
 // there.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,6 +39,9 @@ public:
 
     void poll();
     bool busy() const;
+    // Blocks until a request in flight has bytes to move, or `longest` has passed. For tests and tools that
+    // let frames run only as fast as answers come, so that what they see does not hang on the machine's load.
+    void await_traffic(std::chrono::milliseconds longest) const;
 
 private:
     struct transfers;

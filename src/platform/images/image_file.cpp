@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+
+#include "platform/images/cmyk_jpeg.h"
 
 namespace brackwind {
 namespace {
@@ -41,19 +44,82 @@ std::optional<std::uint64_t> jpeg_pixel_count(std::string_view bytes) {
     return std::nullopt;
 }
 
-// Texts and profiles are of no use here, and the decoder would unpack and keep gigabytes of them.
-std::string png_without_notes(std::string_view bytes) {
+// The chunks that make the picture, up to and with the end chunk. Texts and profiles are of no use here, and
+// the decoder would unpack and keep gigabytes of them. Nothing when a chunk claims more bytes than follow it:
+// the decoder would go on reading past the end, and a read that comes back short does not stop it.
+std::optional<std::string> png_picture_chunks(std::string_view bytes) {
     constexpr std::size_t signature_size = 8;
     constexpr std::size_t chunk_frame = 12;  // length, type and checksum
+    constexpr std::uint64_t longest_chunk = 0x7fff'ffff;
     constexpr std::string_view picture_chunks[] = {"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
     std::string kept(bytes.substr(0, signature_size));
     for (std::size_t at = signature_size; at + chunk_frame <= bytes.size();) {
-        const std::string_view chunk = bytes.substr(at, big_endian(bytes, at, 4) + chunk_frame);
-        if (std::ranges::count(picture_chunks, chunk.substr(4, 4)) > 0) kept += chunk;
+        const std::uint64_t length = big_endian(bytes, at, 4);
+        if (length > longest_chunk || length > bytes.size() - at - chunk_frame) return std::nullopt;
+        const std::string_view chunk = bytes.substr(at, length + chunk_frame);
+        const std::string_view type = chunk.substr(4, 4);
+        if (std::ranges::count(picture_chunks, type) > 0) kept += chunk;
+        if (type == "IEND") return kept;
         at += chunk.size();
     }
-    return kept;
+    return std::nullopt;
 }
+
+// Bytes in memory that read as 0xff past their end. The PNG decoder goes on after a short read with what
+// its buffer held before, so that a chunk's header could be read again and again; no chunk's length begins
+// with 0xff, so here the first read past the end ends the decoding.
+class png_source {
+public:
+    explicit png_source(std::string_view bytes) : bytes_(bytes) {}
+
+    owned_stream stream() {
+        owned_stream opened(SDL_AllocRW(), SDL_RWclose);
+        if (!opened) return opened;
+        opened->type = SDL_RWOPS_UNKNOWN;
+        opened->hidden.unknown.data1 = this;
+        opened->size = [](SDL_RWops* self) { return static_cast<Sint64>(source(self).bytes_.size()); };
+        opened->seek = [](SDL_RWops* self, Sint64 offset, int whence) {
+            return source(self).seek(offset, whence);
+        };
+        opened->read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) {
+            return source(self).read(static_cast<char*>(into), size, count);
+        };
+        opened->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) { return std::size_t{0}; };
+        opened->close = [](SDL_RWops* self) {
+            SDL_FreeRW(self);
+            return 0;
+        };
+        return opened;
+    }
+
+private:
+    static png_source& source(SDL_RWops* stream) {
+        return *static_cast<png_source*>(stream->hidden.unknown.data1);
+    }
+
+    Sint64 seek(Sint64 offset, int whence) {
+        const Sint64 base = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(at_)
+                                                    : static_cast<Sint64>(bytes_.size());
+        const Sint64 target = base + offset;
+        if (target < 0) return -1;
+        at_ = static_cast<std::size_t>(target);
+        return target;
+    }
+
+    std::size_t read(char* into, std::size_t size, std::size_t count) {
+        if (size == 0 || count > SIZE_MAX / size) return 0;
+        const std::size_t wanted = size * count;
+        const std::size_t present = at_ < bytes_.size() ? std::min(wanted, bytes_.size() - at_) : 0;
+        std::copy_n(bytes_.data() + at_, present, into);
+        std::fill_n(into + present, wanted - present, '\xff');
+        at_ += wanted;
+        return count;
+    }
+
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
 
 // A scan may take a few bytes and still be a pass over the whole picture. Encoders write about ten.
 bool jpeg_has_too_many_scans(std::string_view bytes) {
@@ -80,10 +146,17 @@ std::optional<image> decode_image(std::string_view bytes, std::int64_t pixel_lim
         return std::nullopt;
 
     if (!png_pixels && jpeg_has_too_many_scans(bytes)) return std::nullopt;
-    const std::string bare_png = png_pixels ? png_without_notes(bytes) : "";
-    if (png_pixels) bytes = bare_png;
+    // The general decoder would hand out the four inks as if they were colour and alpha.
+    if (!png_pixels && is_cmyk_jpeg(bytes)) return decode_cmyk_jpeg(bytes);
+    const auto bare_png = png_pixels ? png_picture_chunks(bytes) : std::nullopt;
+    if (png_pixels && !bare_png) return std::nullopt;
 
-    const owned_stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    // The JPEG decoder ends a file that breaks off by itself.
+    png_source source(bare_png ? std::string_view(*bare_png) : std::string_view());
+    const owned_stream stream =
+        png_pixels
+            ? source.stream()
+            : owned_stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!stream) return std::nullopt;
     owned_surface decoded((png_pixels ? IMG_LoadPNG_RW : IMG_LoadJPG_RW)(stream.get()), SDL_FreeSurface);
     if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {

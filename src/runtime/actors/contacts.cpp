@@ -6,6 +6,7 @@
 #include "runtime/actors/blocks.h"
 #include "runtime/actors/switches.h"
 #include "runtime/actors/teleports.h"
+#include "runtime/actors/weapons.h"
 
 namespace brackwind {
 namespace {
@@ -56,9 +57,11 @@ item* touched_item(const world& world, const body_index<member>& index, object_c
     return first_touched<item>(world, index, kind, [](const item& each) { return !each.status; });
 }
 
-void take_ammunition(game_run_state& game, const item& pickup) {
-    weapon_slot* const slot = find_row(game.weapons, pickup.number);
+// A weapon brings its crosshair, whichever slot is current.
+void take_ammunition(world& world, const item& pickup) {
+    weapon_slot* const slot = find_row(world.game.weapons, pickup.number);
     if (!slot) return;
+    if (pickup.kind == class_fps_weapon) take_crosshair(*world.player, pickup.number);
     if (pickup.kind == class_fps_weapon || pickup.number >= firearm_slot_count) slot->enabled = 1;
     slot->ammo = bounded_sum(slot->ammo, pickup.amount);
 }
@@ -73,7 +76,7 @@ void take_pickup(world& world, item& pickup) {
         if (pickup.invisible_frames) world.player->invisible.start(*pickup.invisible_frames);
         if (pickup.shield_frames) world.player->shield.start(*pickup.shield_frames);
         break;
-    default: take_ammunition(world.game, pickup);
+    default: take_ammunition(world, pickup);
     }
     world.play(pickup.sound);
     remove_actor(pickup);

@@ -80,14 +80,13 @@ void set_off_mine(world& world, const opponent& self) {
     if (mine != world.player_projectiles.end()) explode(world, *mine);
 }
 
-// A living opponent shows its idle frame in a state that has none of its own.
+// A living opponent shows nothing in a state without frames, so one that keeps deciding to move without
+// frames to move by is not seen. Remains keep the frame that they had when the killing hit came.
 void show_frame(opponent& self) {
     if (self.action == dead) return;
-    if (const frame_tiles& own = self.frames_of(self.action); !own.empty()) {
+    if (self.alive()) self.tile = no_tile;
+    if (const frame_tiles& own = self.frames_of(self.action); !own.empty())
         self.tile = nearest_row(own, (self.anim_count_max - self.anim_count) / whole_frame);
-    } else if (self.alive()) {
-        self.tile = self.frames_of(idle).empty() ? no_tile : self.frames_of(idle).front();
-    }
 }
 
 void walk(const world& world, opponent& self) {

@@ -66,6 +66,9 @@ struct player : actor {
     double bob_phase = 0;
     std::array<touch_role, finger_count> touches;
     shoot_animation shooting;
+    // The crosshair that the overlay shows over a slot that has one: that slot's own, or that of the firearm
+    // picked up last.
+    int crosshair_tile = no_tile;
     timed_flag hit;
     timed_flag invisible;
     timed_flag shield;

@@ -50,7 +50,8 @@ void player_overlay::draw_weapon(painter& paint, const player& self, int slot, c
     const hud_image& picture = hud_.weapons.at(slot);
     const bool shoots = slot < firearm_slot_count && self.shooting.running;
     picture.draw_frame(paint, sheet, shoots ? self.shooting.tile : picture.tile);
-    paint.draw_tile(sheet, self.weapons.at(slot).crosshair_tile, crosshair_area);
+    if (self.weapons.at(slot).crosshair_tile != no_tile)
+        paint.draw_tile(sheet, self.crosshair_tile, crosshair_area);
 }
 
 void player_overlay::draw_weapon_texts(painter& paint, const player& self, const game_run_state& game) const {

@@ -40,7 +40,9 @@ void run_player_timers(world& world) {
     // The clock of the frame before, whose picture had to show the animation as it stood.
     if (self.initialized()) run_animation_clock(self.shooting);
 
-    runs_out(self.initialisation_timer);
+    const int current = world.game.current_weapon;
+    if (runs_out(self.initialisation_timer) && is_enabled(world.game.weapons.at(current)))
+        take_crosshair(self, current);
     for (timed_flag* flag : {&self.hit, &self.invisible, &self.shield}) flag->count_frame();
     if (runs_out(self.game_over_timer)) world.outcome = run_outcome::game_over;
 }

@@ -38,6 +38,7 @@ void select_weapon(world& world, const input_frame& input) {
         if (!usable || !input.key_pressed(weapon_key_code(number))) continue;
         world.player->shooting.counter = world.player->shooting.length = 0;
         world.game.current_weapon = number;
+        take_crosshair(*world.player, number);
     }
 }
 
@@ -102,6 +103,11 @@ bool fill_clip(weapon_slot& slot) {
     slot.ammo_loaded = bounded_sum(slot.ammo_loaded, moved);
     slot.ammo = bounded_sum(slot.ammo, -moved);
     return moved > 0;
+}
+
+void take_crosshair(player& self, int slot) {
+    if (slot >= firearm_slot_count) return;
+    if (const int tile = self.weapons.at(slot).crosshair_tile; tile != no_tile) self.crosshair_tile = tile;
 }
 
 void step_weapons(world& world, const input_frame& input) {

@@ -17,6 +17,9 @@ constexpr int weapon_key_code(int slot) {
 // Fills the clip from the reserve, or hands back what it holds too many. Returns whether any went in.
 bool fill_clip(weapon_slot& slot);
 
+// The crosshair shown becomes that of a firearm slot, when it has one.
+void take_crosshair(player& self, int slot);
+
 void step_weapons(world& world, const input_frame& input);
 // Due after each frame has been shown.
 void run_animation_clock(shoot_animation& shooting);

@@ -43,10 +43,14 @@ void level_run::draw(painter& paint) const {
 void level_run::draw_view(painter& paint, const viewpoint& view) const {
     const level_build_state& built = app_.level_build_state;
     scene shown(paint, run_space, camera_at(view));
+    const bool cull = built.view_culling;
     shown.draw(built.skybox_model, built.skybox_texture,
-               {.offset = {view.eye.x, view.eye.y, view.sky_z}, .alpha_test = false, .depth_test = false});
-    shown.draw(built.level_model, built.master_texture);
-    shown.draw(fps_dynamic_draw(world_, {view.eye.x, view.eye.y}), built.master_texture);
+               {.offset = {view.eye.x, view.eye.y, view.sky_z},
+                .alpha_test = false,
+                .depth_test = false,
+                .cull = cull});
+    shown.draw(built.level_model, built.master_texture, {.cull = cull});
+    shown.draw(fps_dynamic_draw(world_, {view.eye.x, view.eye.y}), built.master_texture, {.cull = cull});
 }
 
 void level_run::draw_overlay(painter& paint) const {

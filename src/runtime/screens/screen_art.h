@@ -9,15 +9,12 @@ namespace brackwind {
 struct toggle_look {
     icon on;
     icon off;
-    std::string_view caption;
 };
 
 // The top band is half transparent, so it takes its colours from the `ground` on which it lies.
 void draw_audio_toggle(painter& paint, rect area, color ground, const toggle_look& look, bool on, bool held);
 // Five stars that share `area` evenly, of which the first `lit` are filled.
 void draw_rating_stars(painter& paint, rect area, color ground, int lit);
-// Says what a tap anywhere does, at the foot of the screen. It fades in and then breathes as `frame` grows.
-void draw_tap_prompt(painter& paint, icon symbol, std::string_view caption, int frame, bool held);
 void draw_run_back_button(painter& paint, rect area);
 
 struct level_tile_look {
@@ -27,6 +24,7 @@ struct level_tile_look {
     color ink;
 };
 
+// A button of the level selector: its face in the game's colour, and the level's number in the list font.
 void draw_level_tile(painter& paint, rect area, point label_centre, const level_tile_look& look, bool held);
 
 }  // namespace brackwind

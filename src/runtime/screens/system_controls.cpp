@@ -1,8 +1,5 @@
 #include "runtime/screens/system_controls.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "runtime/screens/level_flow.h"
 #include "runtime/screens/rating.h"
 #include "runtime/screens/run_screens.h"
@@ -13,8 +10,8 @@ namespace {
 
 constexpr float band_cell = 50;
 
-// Square cells side by side in the top band. Their outer bounds are included, and the line between two
-// belongs to the left one.
+// Square cells side by side in the top band. Each holds its edges, so a point on the line between two lies
+// in both.
 struct band_row {
     float left;
     int count;
@@ -22,20 +19,25 @@ struct band_row {
     constexpr rect picture() const { return {left, 0, band_cell * count, band_cell}; }
     constexpr rect touch_area() const { return rect::spanning(left, 0, picture().right(), band_cell); }
     constexpr rect cell(int number) const { return {left + band_cell * number, 0, band_cell, band_cell}; }
-    int cell_at(point place) const {
-        return std::clamp(static_cast<int>(std::ceil((place.x - left) / band_cell)) - 1, 0, count - 1);
+    bool holds(const brackwind::stage& stage, int number) const {
+        const rect box = cell(number);
+        return stage.mouse_in(box.x, box.y, box.right(), box.bottom());
+    }
+    // The rightmost cell that holds the pointer, or -1.
+    int last_held(const brackwind::stage& stage) const {
+        for (int number = count - 1; number >= 0; --number) {
+            if (holds(stage, number)) return number;
+        }
+        return -1;
     }
 };
 
-// An area that a release anywhere in it acts on, with a prompt that says so.
-class prompted_area : public screen_object {
+// An area that a release anywhere in it acts on. It shows nothing: the game's own screen lies under it.
+class release_area : public screen_object {
 public:
-    prompted_area(brackwind::stage& stage, std::string name, rect area, icon symbol, std::string_view caption,
-                  action on_tap)
+    release_area(brackwind::stage& stage, std::string name, rect area, action on_release)
         : screen_object(stage, std::move(name), area, depth_of::system_control),
-          symbol_(symbol),
-          caption_(caption),
-          on_tap_(std::move(on_tap)) {}
+          on_release_(std::move(on_release)) {}
 
     void wait_first(int frames) {
         ok_to_go_ = false;
@@ -43,21 +45,12 @@ public:
     }
 
     void on_release() override {
-        if (ok_to_go_) on_tap_();
-    }
-    void end_step() override {
-        if (ok_to_go_) ++frames_shown_;
-    }
-    void draw_overlay(painter& paint) const override {
-        draw_tap_prompt(paint, symbol_, caption_, frames_shown_, is_pressed());
+        if (ok_to_go_) on_release_();
     }
 
 private:
-    icon symbol_;
-    std::string_view caption_;
-    action on_tap_;
+    action on_release_;
     bool ok_to_go_ = true;
-    int frames_shown_ = 0;
 };
 
 class game_audio_buttons : public screen_object {
@@ -67,15 +60,18 @@ public:
           game_(game),
           ground_(ground) {}
 
+    // A press on the line between the two flips both.
     void on_press() override {
-        bool& flipped = game_.*toggles[row.cell_at(pointer())].value;
-        flipped = !flipped;
+        for (int number = 0; number < row.count; ++number) {
+            bool& flipped = game_.*toggles[number].value;
+            if (row.holds(stage(), number)) flipped = !flipped;
+        }
     }
 
     void draw_overlay(painter& paint) const override {
         for (int number = 0; number < row.count; ++number) {
             draw_audio_toggle(paint, row.cell(number), ground_, toggles[number].look,
-                              game_.*toggles[number].value, is_pressed() && row.cell_at(pointer()) == number);
+                              game_.*toggles[number].value, is_pressed() && row.holds(stage(), number));
         }
     }
 
@@ -86,8 +82,8 @@ private:
     };
     static constexpr band_row row{0, 2};
     static constexpr toggle toggles[] = {
-        {&game_run_state::game_sounds, {icon::volume_high, icon::volume_off, "SOUND"}},
-        {&game_run_state::game_music, {icon::music_note, icon::music_note_off, "MUSIC"}},
+        {&game_run_state::game_sounds, {icon::volume_high, icon::volume_off}},
+        {&game_run_state::game_music, {icon::music_note, icon::music_note_off}},
     };
 
     game_run_state& game_;
@@ -101,11 +97,15 @@ public:
           app_(app),
           ground_(ground) {}
 
+    // Every star whose box holds the point rates, so a release on the line between two rates twice.
     void on_release() override {
-        given_ = stars_under_pointer();
-        rate_game(stage(), app_, given_, [self = handle<game_rate_buttons>(this)] {
-            if (self) self->given_ = 0;
-        });
+        for (int number = 0; number < row.count; ++number) {
+            if (!row.holds(stage(), number)) continue;
+            given_ = number + 1;
+            rate_game(stage(), app_, given_, [self = handle<game_rate_buttons>(this)] {
+                if (self) self->given_ = 0;
+            });
+        }
     }
 
     void draw_overlay(painter& paint) const override {
@@ -115,7 +115,7 @@ public:
 private:
     static constexpr band_row row{230, 5};
 
-    int stars_under_pointer() const { return row.cell_at(pointer()) + 1; }
+    int stars_under_pointer() const { return row.last_held(stage()) + 1; }
 
     const app_state& app_;
     color ground_;
@@ -126,8 +126,7 @@ private:
 
 void add_start_button(stage& stage, app_state& app) {
     constexpr rect below_band = rect::between(-1, band_cell, run_space.w, run_space.h);
-    stage.add<prompted_area>("system_missing_start_button", below_band, icon::play, "TAP TO START",
-                             [&] { start_game(stage, app); });
+    stage.add<release_area>("system_missing_start_button", below_band, [&] { start_game(stage, app); });
 }
 
 void add_audio_buttons(stage& stage, game_run_state& game, color ground) {
@@ -142,8 +141,8 @@ void add_home_button(stage& stage, app_state& app) {
     // Fingers that were still fighting must not wipe the screen away unseen.
     constexpr int frames_until_ready = 60;
     stage
-        .add<prompted_area>("system_missing_home_button", run_space, icon::home, "TAP TO CONTINUE",
-                            [&] { start_level_run(stage, app, level_role::TITLE); })
+        .add<release_area>("system_missing_home_button", run_space,
+                           [&] { start_level_run(stage, app, level_role::TITLE); })
         .wait_first(frames_until_ready);
 }
 

@@ -1,4 +1,7 @@
 // The title, win and game-over screens: the author's picture or text, laid over the whole run.
+#include <algorithm>
+#include <cmath>
+
 #include "art/look/fonts.h"
 #include "core/ui/game_text.h"
 #include "platform/graphics/painter.h"
@@ -20,13 +23,27 @@ color background_of(const project_store& store, const std::string& stem) {
     return store.palette[store.settings_props().whole(stem + "background_color", black_entry)];
 }
 
-// A picture of another size is not fitted: it starts at the top left corner all the same.
-texture load_screen_picture(const path& folder, std::string_view stored_name) {
+struct screen_picture {
+    texture pixels;
+    rect place;
+};
+
+// A picture of another size is not fitted: its middle lies on the screen's. What reaches past the edges is
+// cut off as it is loaded, so that a large one costs no more than the screen.
+screen_picture load_screen_picture(const path& folder, std::string_view stored_name) {
     const auto name = plain_file_name::from(stored_name);
     const auto loaded = name ? load_image(folder / *name, most_picture_pixels) : std::nullopt;
     if (!loaded) return {};
-    return texture(loaded->cropped({0, 0, std::min(loaded->width(), static_cast<int>(run_space.w)),
-                                    std::min(loaded->height(), static_cast<int>(run_space.h))}));
+    const rect whole = rect::around(run_space.centre(), static_cast<float>(loaded->width()),
+                                    static_cast<float>(loaded->height()));
+    // The columns and rows of which any part lies on the screen.
+    const int left = std::max(0, static_cast<int>(std::floor(-whole.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(-whole.y)));
+    const int right = std::min(loaded->width(), static_cast<int>(std::ceil(run_space.w - whole.x)));
+    const int bottom = std::min(loaded->height(), static_cast<int>(std::ceil(run_space.h - whole.y)));
+    const pixel_rect seen{left, top, right - left, bottom - top};
+    return {texture(loaded->cropped(seen)),
+            {whole.x + left, whole.y + top, static_cast<float>(seen.w), static_cast<float>(seen.h)}};
 }
 
 class system_fullscreen_image : public screen_object {
@@ -48,9 +65,7 @@ public:
 
     void draw_overlay(painter& paint) const override {
         paint.clear(background_);
-        const image& pixels = picture_.pixels();
-        paint.draw_image(picture_,
-                         {0, 0, static_cast<float>(pixels.width()), static_cast<float>(pixels.height())});
+        paint.draw_image(picture_.pixels, picture_.place);
         if (text_.empty()) return;
 
         const title_pose& pose = animation_.pose();
@@ -72,7 +87,7 @@ private:
     }
 
     color background_;
-    texture picture_;
+    screen_picture picture_;
     std::string text_;
     text_style style_;
     title_animation animation_;

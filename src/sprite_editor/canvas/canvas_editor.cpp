@@ -9,8 +9,13 @@
 namespace brackwind {
 
 void canvas_editor::replace_canvas(const canvas_cells& next) {
-    sprite_editor_data_undo_ = std::exchange(state.sprite_editor_texture_data, next);
+    init_undo();
+    state.sprite_editor_texture_data = next;
     ++revision_;
+}
+
+void canvas_editor::init_undo() {
+    sprite_editor_data_undo_ = canvas();
 }
 
 void canvas_editor::undo() {
@@ -102,7 +107,7 @@ cell_mask canvas_editor::dragged_shape() const {
 void canvas_editor::start_change() {
     if (std::exchange(press_.started, true)) return;
     press_.start = press_.current;
-    sprite_editor_data_undo_ = canvas();
+    init_undo();
 }
 
 void canvas_editor::stroke(canvas_cell value) {

@@ -58,6 +58,8 @@ private:
     cell_mask with_symmetry(const cell_mask& cells) const;
     cell_mask dragged_shape() const;
 
+    // Keeps the canvas as it is before a change, for the one step of undo.
+    void init_undo();
     void start_change();
     void stroke(canvas_cell value);
     void fill();

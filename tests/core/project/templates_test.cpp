@@ -58,13 +58,16 @@ TEST(property_table, reads_stored_lines_by_the_records_text_flag) {
     class_settings settings(fps_genre, groups);
     for (const char* line :
          {"screen_title_text=A=B", "screen_win_text=1234", "screen_gameover_text=", "controller_alpha=4.50",
-          "screen_win_text_font=ARIAL", "controller_w1_x=100", "game_icon", "unknown=1", ""}) {
+          "screen_win_text_font=ARIAL", "controller_w1_x=100", "game_icon", "unknown=1", "",
+          "controller_w2_x= 100", "controller_w3_x=.5", "controller_w4_x=5.", "controller_w5_x=1e2"}) {
         settings.props.set_loaded_prop(line);
     }
     const std::pair<const char*, property_value> expected[] = {
         {"screen_title_text", "A=B"}, {"screen_win_text", "1234"}, {"screen_gameover_text", ""},
         {"controller_alpha", 4.5},    {"screen_win_text_font", 0}, {"controller_w1_x", 100},
-        {"controller_w1_y", 30},      {"game_icon", -1},           {"unknown", "none"}};
+        {"controller_w1_y", 30},      {"game_icon", -1},           {"unknown", "none"},
+        {"controller_w2_x", 0},       {"controller_w3_x", 0},      {"controller_w4_x", 0},
+        {"controller_w5_x", 0}};
     for (const auto& [key, value] : expected) EXPECT_EQ(settings.props.get_prop(key, "none"), value) << key;
     EXPECT_EQ(class_settings("rpg", groups).props.whole("controller_shoot_x"), 50);
 }

@@ -103,6 +103,19 @@ TEST_F(project_files, a_project_written_by_hand_opens_and_saves_back_to_the_same
     EXPECT_EQ(content_of(folder), written_by_hand());
 }
 
+TEST_F(project_files, a_type_stored_without_its_name_is_named_by_a_fresh_id) {
+    folder_content files = written_by_hand();
+    files["o1.obj"] = "o1\nfps_floor\nFLOOR\ninfo=\n";
+    const project_store& opened = open(files);
+    const object_record& floor = *opened.objects.at(0);
+    EXPECT_EQ(floor.UID.text(), "o1");
+    const std::string name = floor.props.text("object_name");
+    EXPECT_NE(name, "o1");
+    EXPECT_TRUE(!name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }))
+        << name;
+    EXPECT_EQ(opened.objects.at(1)->props.text("object_name"), "a=b");
+}
+
 TEST_F(project_files, damaged_and_hostile_files_cost_only_their_own_records) {
     folder_content files = written_by_hand();
     files.erase("project.dat");

@@ -89,6 +89,38 @@ TEST_F(image_picker, an_image_is_squeezed_to_the_screen_and_an_unreadable_one_ch
     EXPECT_EQ(props.text("screen_win_image_file"), "");
 }
 
+// Counts the pixels of text, light on the dark row, in a strip of the shot.
+int lit_pixels(const image& shot, float left, float right, float top, float bottom) {
+    int lit = 0;
+    for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y) {
+        for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x) lit += shot.at(x, y).r > 120;
+    }
+    return lit;
+}
+
+TEST_F(image_picker, a_file_row_shows_its_name_and_nothing_under_it) {
+    put_image(folder / "A/a.png", image(4, 4, red));
+    open("/sdcard/A");
+    app.wait(3);
+    const rect row = app.bounds_of("image_import_image");
+    const image shot = app.shot();
+    EXPECT_GT(lit_pixels(shot, row.x + 110, row.x + 400, row.y, row.centre().y), 50);
+    EXPECT_EQ(lit_pixels(shot, row.x + 110, row.x + 400, row.centre().y + 4, row.bottom()), 0);
+}
+
+TEST_F(image_picker, the_control_names_the_picked_file_beside_its_preview) {
+    const auto name_pixels = [&] {
+        app.wait(3);
+        const rect row = app.scroll_to("control_image", 1);
+        return lit_pixels(app.shot(), 240, 483, row.y, row.bottom());
+    };
+    EXPECT_EQ(name_pixels(), 0);
+    put_image(folder / "A/a.png", image(4, 4, red));
+    open("/sdcard/A");
+    app.tap("image_import_image");
+    EXPECT_GT(name_pixels(), 100);
+}
+
 TEST_F(image_picker, a_picture_that_cannot_be_saved_is_reported_and_not_named_in_the_record) {
     put_image(folder / "A/a.png", image(4, 4, red));
     block_file(screen_image);

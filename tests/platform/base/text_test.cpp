@@ -22,6 +22,16 @@ TEST(text, reads_only_finite_decimal_numbers) {
     EXPECT_EQ(to_whole(1e300), 1'000'000'000);
 }
 
+TEST(text, reads_written_numbers_only_in_the_form_the_app_writes) {
+    const std::pair<const char*, double> numbers[] = {
+        {"0", 0}, {"-1", -1}, {"4.50", 4.5}, {"-0.25", -0.25}, {"007", 7}};
+    for (const auto& [text, number] : numbers) EXPECT_EQ(parse_written_number(text), number) << text;
+    for (const char* text :
+         {"", "-", " 5", "5 ", ".5", "5.", "-.5", "+5", "1e3", "5..0", "1.2.3", "0x10", "--1"})
+        EXPECT_FALSE(parse_written_number(text)) << text;
+    EXPECT_FALSE(parse_written_number(std::string(400, '9')));
+}
+
 TEST(text, extracts_fields_and_repeats_the_last) {
     EXPECT_EQ(string_extract("1,2,3,4,5,6", ",", 0), "1");
     EXPECT_EQ(string_extract("1,2,3,4,5,6", ",", 5), "6");

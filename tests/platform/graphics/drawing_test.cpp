@@ -83,11 +83,13 @@ TEST_F(drawing, a_heap_before_the_eye_is_cut_short_but_a_wide_level_is_drawn_who
         quads.add({x, y - 16, -16}, {x, y + 16, -16}, {x, y - 16, 16}, {x, y + 16, 16},
                   tile_texture_area(tile));
     };
-    // The last wall is the nearest, so it shows only if everything was drawn.
-    const auto seen_ahead = [&](quad_list quads) {
+    // The last wall is the nearest, so it shows only if everything was drawn: gathered anew, or as a mesh in
+    // pieces.
+    const auto seen_ahead = [&](quad_list quads, bool as_mesh) {
         add_wall(quads, 8, 0, 1);
         const auto picture = [&](painter& paint) {
-            scene(paint, design_space, {.target = {1, 0, 0}}).draw(quads, texture(sheet));
+            scene view(paint, design_space, {.target = {1, 0, 0}});
+            as_mesh ? view.draw(mesh(quads), texture(sheet)) : view.draw(quads, texture(sheet));
         };
         return draw(picture, 96, 64).at(48, 32);
     };
@@ -100,8 +102,10 @@ TEST_F(drawing, a_heap_before_the_eye_is_cut_short_but_a_wide_level_is_drawn_who
             add_wall(wide, x * 32.0f + 16, y * 32.0f, 0);
         }
     }
-    EXPECT_EQ(seen_ahead(heap), green);
-    EXPECT_EQ(seen_ahead(wide), red);
+    for (const bool as_mesh : {false, true}) {
+        EXPECT_EQ(seen_ahead(heap, as_mesh), green) << as_mesh;
+        EXPECT_EQ(seen_ahead(wide, as_mesh), red) << as_mesh;
+    }
 }
 
 TEST_F(drawing, text_is_centred_on_its_capitals_at_any_resolution) {

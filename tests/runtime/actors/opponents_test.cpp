@@ -94,16 +94,35 @@ TEST(opponents, an_enemy_shoots_only_with_a_bullet_tile_within_reach_at_a_player
         {0, 110, false, true}, {-1, 110, false, false}, {0, 112, false, false}, {0, 110, true, false}};
     for (const auto& each : cases) {
         arena game;
-        game.add(class_fps_enemy, {each.x, 0}, {{"bullet_sprite", each.tile}, {"bullet_accuracy", 100}});
+        game.add(class_fps_enemy, {each.x, 0},
+                 {{"bullet_sprite", each.tile}, {"bullet_accuracy", 100}, {"bullet_damage", 1}});
         create_level_objects_fps(game.actors, game.level, game.store);
         game.me().invisible.on = each.invisible;
         for (int frame = 0; frame < 200; ++frame) {
             game.wait(1);
-            ASSERT_EQ(game.foe().tile, 1) << "it shows its main texture in every state";
+            ASSERT_EQ(game.foe().tile, each.invisible ? 1 : no_tile)
+                << "far off, it keeps deciding to move without frames for it, and so is never seen";
         }
         EXPECT_EQ(game.game.game_health < 100, each.shoots);
         EXPECT_EQ(game.foe().position.x, each.x) << "without move frames it stays";
     }
+}
+
+TEST(opponents, near_the_player_one_with_a_main_texture_alone_shows_it_but_in_the_frames_of_its_attacks) {
+    arena game;
+    game.add(class_fps_enemy, {40, 0},
+             {{"bullet_sprite", 0}, {"bullet_frequency", 2}, {"bullet_damage", 0}, {"attack_sound", 5}});
+    game.start();
+    int hidden = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        game.wait(1);
+        if (game.foe().tile == no_tile)
+            ++hidden;
+        else
+            ASSERT_EQ(game.foe().tile, 1);
+    }
+    EXPECT_GT(hidden, 0);
+    EXPECT_EQ(hidden, std::ranges::count(game.sounds, 5));
 }
 
 TEST(opponents, a_state_lasts_as_its_frames_and_speed_say) {

@@ -119,6 +119,31 @@ TEST(level_run, darkness_and_torch_lie_under_the_crosshair_of_the_current_slot) 
     EXPECT_EQ(app.shot().at(480, 320), blue);
 }
 
+TEST(level_run, a_weapon_picked_up_brings_its_crosshair_to_the_slot_in_hand) {
+    // Slot 2's crosshair is green. Slot 1's is red, or missing, in which case nothing shows over it.
+    for (const int first_crosshair : {1, no_tile}) {
+        scratch_folder folder;
+        flow_app app(folder, 0);
+        paint_plain_sheet(app);
+        level_sketch sketch(app.store());
+        set_records(sketch.level, {{"sky_color_1", blue_entry}, {"sky_color_2", blue_entry}});
+        sketch.add(class_fps_player, {0, 0},
+                   {{"w1_enabled", 1}, {"w1_txt_crosshair", first_crosshair}, {"w2_txt_crosshair", 2}});
+        sketch.add(class_fps_weapon, {30, 0}, {{"weapon_index", 1}, {"main_sprite", 3}});
+        app.run(system_level_count);
+        app.wait(3);
+        const auto middle = [&] { return app.shot().at(480, 320); };
+        EXPECT_EQ(middle(), first_crosshair == 1 ? red : blue);
+
+        app.hold_key('W', 40);
+        ASSERT_TRUE(app.game().weapons[1].enabled == 1) << "the weapon has been picked up";
+        EXPECT_EQ(app.game().current_weapon, 0);
+        EXPECT_EQ(middle(), first_crosshair == 1 ? green : blue);
+        app.hold_key(key::keypad_0 + 1, 1);
+        EXPECT_EQ(middle(), first_crosshair == 1 ? red : blue) << "a slot chosen shows its own again";
+    }
+}
+
 TEST(level_run, without_a_player_an_installed_game_shows_its_sky_colour_and_can_be_left) {
     scratch_folder folder;
     flow_app app(folder, 1);

@@ -53,6 +53,33 @@ TEST(level_selector, a_test_opens_one_level_after_the_other_and_ends_on_the_win_
     EXPECT_EQ(app.place(), "WIN");
 }
 
+TEST(level_selector, a_button_is_its_colour_with_its_number_in_the_list_font_and_nothing_else) {
+    constexpr int blue_entry = 5;
+    scratch_folder folder;
+    selector_app app(folder, 1);
+    app.set("completed_level_selector_background", blue_entry);
+    app.run(level_role::LEVELSELECTOR);
+    const image shot = app.shot();
+    const color face = app.store().palette[blue_entry];
+
+    // Within the button, but for its round corners, all that is not its colour is the label.
+    const rect button = app.bounds_of(level_button).inset(8);
+    float left = button.right(), top = button.bottom(), right = 0, bottom = 0;
+    for (int y = static_cast<int>(button.y * 2); y < button.bottom() * 2; ++y) {
+        for (int x = static_cast<int>(button.x * 2); x < button.right() * 2; ++x) {
+            if (shot.at(x, y) == face) continue;
+            left = std::min(left, x / 2.0f);
+            top = std::min(top, y / 2.0f);
+            right = std::max(right, (x + 1) / 2.0f);
+            bottom = std::max(bottom, (y + 1) / 2.0f);
+        }
+    }
+    // The middle of the cell, which lies to the right of the button's and below it.
+    EXPECT_NEAR((left + right) / 2, 240 + 5, 1.5);
+    EXPECT_NEAR((top + bottom) / 2, 160 + 5, 1.5);
+    EXPECT_LE(bottom - top, 16) << "the number is of the size of the object manager's captions";
+}
+
 TEST(level_selector, progress_and_carried_state_survive_a_restart_of_the_app) {
     scratch_folder folder;
     {

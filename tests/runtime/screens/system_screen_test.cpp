@@ -24,6 +24,7 @@ int width_of(const image& shot, color wanted) {
     return std::max(0, right - left) / 2;
 }
 
+// The boxes of the toggles and stars hold their edges, so a touch on the line between two acts on both.
 TEST(title_screen, the_top_band_holds_the_toggles_and_all_below_starts_the_game) {
     scratch_folder folder;
     flow_app app(folder, 0);
@@ -33,8 +34,8 @@ TEST(title_screen, the_top_band_holds_the_toggles_and_all_below_starts_the_game)
         point tap;
         bool sounds;
         bool music;
-    } steps[] = {{{50, 50}, false, true},  {{51, 0}, false, false}, {{101, 20}, false, false},
-                 {{100, 50}, false, true}, {{0, 0}, true, true},    {{300, 50}, true, true}};
+    } steps[] = {{{50, 50}, false, false},  {{51, 0}, false, true}, {{101, 20}, false, true},
+                 {{100, 50}, false, false}, {{0, 0}, true, false},  {{300, 50}, true, false}};
     for (const auto& step : steps) {
         app.tap(step.tap);
         EXPECT_EQ(app.game().game_sounds, step.sounds) << step.tap.x;
@@ -45,12 +46,12 @@ TEST(title_screen, the_top_band_holds_the_toggles_and_all_below_starts_the_game)
     EXPECT_EQ(app.place(), "WIN");
 }
 
-TEST(title_screen, one_touch_gives_one_rating_and_a_failure_replaces_the_toast_on_any_screen) {
+TEST(title_screen, every_star_under_a_release_rates_and_a_failure_replaces_the_toast_on_any_screen) {
     scratch_folder folder;
     flow_app app(folder, 1, {.server = "127.0.0.1:1"});
     app.play();
     const std::pair<float, const char*> cases[] = {{230, "1 STAR ADDED TO THIS GAME."},
-                                                   {280, "1 STAR ADDED TO THIS GAME."},
+                                                   {280, "2 STARS ADDED TO THIS GAME."},
                                                    {281, "2 STARS ADDED TO THIS GAME."},
                                                    {479, "5 STARS ADDED TO THIS GAME."}};
     for (const auto& [x, toast] : cases) {
@@ -74,6 +75,89 @@ TEST(system_screens, the_way_home_opens_after_60_frames) {
         EXPECT_NE(app.place(), "TITLE");
         app.tap({20, 20});
         EXPECT_EQ(app.place(), "TITLE");
+    }
+}
+
+// The area of a colour, in the run's space. Empty when the colour is not shown.
+rect area_of(const image& shot, color wanted) {
+    int left = shot.width(), top = shot.height(), right = -1, bottom = -1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.at(x, y) != wanted) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    return {left / 2.0f, top / 2.0f, (right - left + 1) / 2.0f, (bottom - top + 1) / 2.0f};
+}
+
+// The bands of rows, within an area of the run's space, that show anything but the colour at its corner.
+int marked_bands(const image& shot, rect area) {
+    const color face = shot.at(static_cast<int>(area.x * 2), static_cast<int>(area.y * 2));
+    int bands = 0;
+    bool in_band = false;
+    for (int y = static_cast<int>(area.y * 2); y < static_cast<int>(area.bottom() * 2); ++y) {
+        bool marked = false;
+        for (int x = static_cast<int>(area.x * 2); x < static_cast<int>(area.right() * 2); ++x)
+            marked = marked || shot.at(x, y) != face;
+        bands += marked && !in_band;
+        in_band = marked;
+    }
+    return bands;
+}
+
+// Of ours, the title screen shows a row of symbols on each control of its top band, and no caption.
+TEST(system_screens, show_only_the_games_own_picture_below_the_top_band) {
+    scratch_folder folder;
+    flow_app app(folder, 1);
+    const color blue = app.store().palette[blue_entry];
+    for (const char* stem : {"screen_title_", "screen_win_", "screen_gameover_"}) {
+        app.set(std::string(stem) + "background_color", blue_entry);
+        app.set(std::string(stem) + "image", 1);
+        app.set(std::string(stem) + "image_file", "missing.png");
+    }
+    app.play();
+    for (const level_role role : {level_role::TITLE, level_role::WIN, level_role::GAMEOVER}) {
+        app.run(role);
+        app.wait(100);
+        const image below_band = app.shot().cropped({0, 102, 960, 538});
+        EXPECT_EQ(std::ranges::count(below_band.pixels(), blue), 960 * 538) << static_cast<int>(role);
+        if (role != level_role::TITLE) continue;
+        for (const rect control : {rect{0, 0, 50, 50}, rect{50, 0, 50, 50}, rect{230, 0, 250, 50}})
+            EXPECT_EQ(marked_bands(app.shot(), control.inset(6)), 1) << control.x;
+    }
+}
+
+TEST(system_screens, a_picture_of_any_size_has_its_middle_on_the_screens) {
+    scratch_folder folder;
+    flow_app app(folder, 0);
+    const color red = app.store().palette[red_entry];
+    const color blue = app.store().palette[blue_entry];
+    app.set("screen_win_image", 1);
+    app.set("screen_win_image_file", "_win.png");
+    // A blue picture with a red middle.
+    const struct {
+        int w;
+        int h;
+        rect blue;
+    } cases[] = {{240, 160, {120, 80, 240, 160}},
+                 {1000, 400, run_space},
+                 {1001, 401, run_space},
+                 {100, 2000, {190, 0, 100, 320}}};
+    for (const auto& each : cases) {
+        image picture(each.w, each.h, blue);
+        const pixel_rect middle{each.w / 2 - 10, each.h / 2 - 10, 20, 20};
+        picture.fill(middle, red);
+        ASSERT_TRUE(save_png(app.store().folder / "_win.png", picture));
+        app.run(level_role::WIN);
+        app.wait(1);
+        const point corner = run_space.centre() - point{each.w / 2.0f, each.h / 2.0f};
+        EXPECT_EQ(area_of(app.shot(), red), (rect{corner.x + middle.x, corner.y + middle.y, 20, 20}))
+            << each.w;
+        EXPECT_EQ(area_of(app.shot(), blue), each.blue) << each.w;
     }
 }
 

@@ -1,0 +1,97 @@
+#include "server/client_stream.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace brackwind::game_server {
+namespace {
+
+using clock = std::chrono::steady_clock;
+
+void ip_and_port(const sockaddr_storage& address, std::string& ip, int& port) {
+    char text[INET6_ADDRSTRLEN] = "";
+    if (address.ss_family == AF_INET) {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+        inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+        port = ntohs(v4.sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+        inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+        port = ntohs(v6.sin6_port);
+    }
+    ip = text;
+}
+
+}  // namespace
+
+clock::time_point pace::deadline(clock::time_point since, std::size_t moved) const {
+    return since + grace + std::chrono::milliseconds(moved * 1000 / bytes_a_second);
+}
+
+client_stream::client_stream(int socket, std::string gathered, pace limit)
+    : socket_(socket), gathered_(std::move(gathered)), limit_(limit) {}
+
+bool client_stream::await(short events, clock::time_point deadline) const {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock::now()).count();
+        if (left <= 0) return false;
+        pollfd watched{socket_, events, 0};
+        const int ready = poll(&watched, 1, static_cast<int>(left));
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return false;
+    }
+}
+
+ssize_t client_stream::read(char* bytes, std::size_t length) {
+    if (gathered_read_ < gathered_.size()) {
+        const std::size_t count = gathered_.copy(bytes, length, gathered_read_);
+        gathered_read_ += count;
+        return static_cast<ssize_t>(count);
+    }
+    for (;;) {
+        if (!await(POLLIN, limit_.deadline(since_, received_))) return -1;
+        const ssize_t count = recv(socket_, bytes, length, 0);
+        if (count < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        if (count > 0) received_ += static_cast<std::size_t>(count);
+        return count;
+    }
+}
+
+ssize_t client_stream::write(const char* bytes, std::size_t length) {
+    std::size_t written = 0;
+    while (written < length) {
+        if (!await(POLLOUT, limit_.deadline(since_, sent_))) return -1;
+        const ssize_t count = send(socket_, bytes + written, length - written, MSG_NOSIGNAL);
+        if (count < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        if (count <= 0) return -1;
+        written += static_cast<std::size_t>(count);
+        sent_ += static_cast<std::size_t>(count);
+    }
+    return static_cast<ssize_t>(written);
+}
+
+bool client_stream::is_readable() const {
+    pollfd watched{socket_, POLLIN, 0};
+    return gathered_read_ < gathered_.size() || poll(&watched, 1, 0) > 0;
+}
+
+void client_stream::get_remote_ip_and_port(std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        ip_and_port(address, ip, port);
+}
+
+void client_stream::get_local_ip_and_port(std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        ip_and_port(address, ip, port);
+}
+
+}  // namespace brackwind::game_server

@@ -1,0 +1,49 @@
+// A connection whose request head has already been read, as the HTTP library reads and writes it. The rest of
+// the body must come, and the answer be taken, at no less than a minimum rate, so that a client that trickles
+// bytes holds a worker for a bounded time.
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace brackwind::game_server {
+
+struct pace {
+    std::chrono::milliseconds grace{4000};
+    std::size_t bytes_a_second = std::size_t{16} << 10;
+
+    // When a transfer that began at `since` and has moved `moved` bytes must have moved the next.
+    std::chrono::steady_clock::time_point deadline(std::chrono::steady_clock::time_point since,
+                                                   std::size_t moved) const;
+};
+
+class client_stream : public httplib::Stream {
+public:
+    // Reads `gathered` first. Does not own the socket.
+    client_stream(int socket, std::string gathered, pace limit);
+
+    ssize_t read(char* bytes, std::size_t length) override;
+    ssize_t write(const char* bytes, std::size_t length) override;
+    bool is_readable() const override;
+    bool is_writable() const override { return true; }
+    socket_t socket() const override { return socket_; }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override;
+    void get_local_ip_and_port(std::string& ip, int& port) const override;
+
+private:
+    // Whether the socket is ready for `events` before the deadline.
+    bool await(short events, std::chrono::steady_clock::time_point deadline) const;
+
+    int socket_;
+    std::string gathered_;
+    std::size_t gathered_read_ = 0;
+    pace limit_;
+    std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
+    std::size_t received_ = 0;
+    std::size_t sent_ = 0;
+};
+
+}  // namespace brackwind::game_server

@@ -1,0 +1,277 @@
+#include "server/request_gate.h"
+
+#include <fmt/core.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "core/storage/wire/request_fields.h"
+#include "platform/base/text.h"
+
+namespace brackwind::game_server {
+namespace {
+
+using clock = std::chrono::steady_clock;
+
+// A refused client is given this long to take the answer before its connection is closed.
+constexpr std::chrono::milliseconds parting_time{1000};
+constexpr std::chrono::milliseconds longest_wait{1000};
+
+int listen_on(const listen_address& address) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string port = std::to_string(address.port);
+    if (getaddrinfo(address.host.c_str(), port.c_str(), &hints, &found) != 0 || !found)
+        throw std::runtime_error(fmt::format("cannot listen on {}: No such host", address.text()));
+    int fault = 0;
+    int listening = -1;
+    for (const addrinfo* each = found; each && listening < 0; each = each->ai_next) {
+        listening =
+            socket(each->ai_family, each->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, each->ai_protocol);
+        if (listening < 0) continue;
+        // Not SO_REUSEPORT, which would let a second server share the port unnoticed.
+        const int on = 1;
+        setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (bind(listening, each->ai_addr, each->ai_addrlen) != 0 || listen(listening, SOMAXCONN) != 0) {
+            fault = errno;
+            close(listening);
+            listening = -1;
+        }
+    }
+    freeaddrinfo(found);
+    if (listening < 0)
+        throw std::runtime_error(
+            fmt::format("cannot listen on {}: {}", address.text(), std::strerror(fault)));
+    return listening;
+}
+
+int port_of(int socket) {
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &size);
+    return ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                             : reinterpret_cast<const sockaddr_in&>(bound).sin_port);
+}
+
+std::string host_of(const sockaddr_storage& peer) {
+    char text[NI_MAXHOST] = "";
+    getnameinfo(reinterpret_cast<const sockaddr*>(&peer), sizeof peer, text, sizeof text, nullptr, 0,
+                NI_NUMERICHOST);
+    return text;
+}
+
+std::string_view without_blanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    return first == text.npos ? std::string_view()
+                              : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+// The body that the gate gathers: as much as Content-Length announces, up to what the target allows. A body
+// in chunks is left for the library to read, at the pace that its stream keeps.
+std::size_t gathered_body(std::string_view head, const request_gate::body_allowance& allowance) {
+    const auto line_end = head.find("\r\n");
+    const std::string_view request_line = head.substr(0, line_end);
+    const auto target_start = request_line.find(' ');
+    const auto target_end = request_line.find(' ', target_start + 1);
+    if (target_start == head.npos || target_end == head.npos) return 0;
+    std::optional<std::int64_t> announced;
+    for (auto at = line_end + 2; at < head.size();) {
+        const auto end = std::min(head.find("\r\n", at), head.size());
+        const std::string_view line = head.substr(at, end - at);
+        const auto colon = line.find(':');
+        const std::string_view name = line.substr(0, colon);
+        if (equal_ignoring_case(name, "transfer-encoding")) return 0;
+        if (colon != line.npos && equal_ignoring_case(name, "content-length"))
+            announced = parse_digits(without_blanks(line.substr(colon + 1)));
+        at = end + 2;
+    }
+    const std::size_t allowed =
+        allowance(request_line.substr(target_start + 1, target_end - target_start - 1));
+    return announced ? static_cast<std::size_t>(
+                           std::min(static_cast<std::uint64_t>(*announced), std::uint64_t{allowed}))
+                     : 0;
+}
+
+}  // namespace
+
+struct request_gate::arrival {
+    int socket = -1;
+    std::string address;
+    std::string bytes;
+    std::size_t head_size = 0;  // 0 until the head is whole
+    std::size_t wanted = 0;     // head and body
+    clock::time_point head_came;
+    clock::time_point deadline;
+    bool parting = false;  // answered, and waiting for the client to go
+};
+
+listening_socket::listening_socket(listen_address& address) : socket_(listen_on(address)) {
+    address.port = port_of(socket_);
+}
+
+listening_socket::~listening_socket() {
+    if (socket_ >= 0) close(socket_);
+}
+
+request_gate::request_gate(listening_socket listening, body_allowance allowance, handler serve,
+                           gate_limits limits)
+    : allowance_(std::move(allowance)),
+      serve_(std::move(serve)),
+      limits_(limits),
+      listening_(std::move(listening)) {
+    wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    workers_ = std::make_unique<httplib::ThreadPool>(limits_.workers);
+    thread_ = std::thread([this] { take_connections(); });
+}
+
+request_gate::~request_gate() {
+    const std::uint64_t once = 1;
+    [[maybe_unused]] const auto written = ::write(wake_, &once, sizeof once);
+    thread_.join();
+    workers_->shutdown();
+    close(wake_);
+}
+
+void request_gate::take_connections() {
+    std::map<int, arrival> arriving;
+    std::vector<pollfd> watched;
+    for (;;) {
+        watched.assign({{wake_, POLLIN, 0}, {listening_.get(), POLLIN, 0}});
+        clock::time_point next = clock::now() + longest_wait;
+        for (const auto& [socket, coming] : arriving) {
+            watched.push_back({socket, POLLIN, 0});
+            next = std::min(next, coming.deadline);
+        }
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - clock::now()).count();
+        if (poll(watched.data(), watched.size(), static_cast<int>(std::max<long>(wait, 0))) < 0 &&
+            errno != EINTR)
+            break;
+        if (watched[0].revents != 0) break;
+        if (watched[1].revents != 0) accept_all(arriving);
+
+        const auto now = clock::now();
+        for (auto each = watched.begin() + 2; each != watched.end(); ++each) {
+            const auto found = arriving.find(each->fd);
+            if (found == arriving.end()) continue;
+            arrival& coming = found->second;
+            const bool late = now >= coming.deadline;
+            if (late && !coming.parting) refuse(coming, "408 Request Timeout");
+            const bool arriving_still = each->revents == 0 || read_from(coming);
+            if (arriving_still && !(late && coming.parting)) continue;
+            if (coming.socket >= 0) {
+                close(coming.socket);
+                leave(coming.address);
+            }
+            arriving.erase(found);
+        }
+    }
+    for (auto& [socket, coming] : arriving) {
+        close(socket);
+        leave(coming.address);
+    }
+}
+
+void request_gate::accept_all(std::map<int, arrival>& arriving) {
+    for (;;) {
+        sockaddr_storage peer{};
+        socklen_t size = sizeof peer;
+        const int socket = accept4(listening_.get(), reinterpret_cast<sockaddr*>(&peer), &size,
+                                   SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) return;
+        const int on = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+
+        arrival coming{
+            .socket = socket, .address = host_of(peer), .deadline = clock::now() + limits_.head_time};
+        {
+            const std::scoped_lock counting(counts_mutex_);
+            std::size_t& from_there = per_address_[coming.address];
+            if (connections_ >= limits_.connections || from_there >= limits_.connections_per_address) {
+                if (from_there == 0) per_address_.erase(coming.address);
+                constexpr std::string_view busy =
+                    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n"
+                    "Connection: close\r\n\r\n";
+                send(socket, busy.data(), busy.size(), MSG_NOSIGNAL);
+                close(socket);
+                continue;
+            }
+            ++from_there;
+            ++connections_;
+        }
+        arriving.emplace(socket, std::move(coming));
+    }
+}
+
+bool request_gate::read_from(arrival& coming) {
+    char buffer[16384];
+    for (;;) {
+        const ssize_t count = recv(coming.socket, buffer, sizeof buffer, 0);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0 && errno == EAGAIN) return true;
+        if (count <= 0) return false;
+        if (coming.parting) continue;
+
+        const std::size_t searched = coming.bytes.size() < 3 ? 0 : coming.bytes.size() - 3;
+        coming.bytes.append(buffer, static_cast<std::size_t>(count));
+        if (coming.head_size == 0) {
+            const auto end = coming.bytes.find("\r\n\r\n", searched);
+            if (end == std::string::npos || end + 4 > limits_.largest_head) {
+                if (coming.bytes.size() > limits_.largest_head)
+                    refuse(coming, "431 Request Header Fields Too Large");
+                continue;
+            }
+            coming.head_size = end + 4;
+            coming.head_came = clock::now();
+            coming.wanted = coming.head_size +
+                            gathered_body(std::string_view(coming.bytes).substr(0, end + 2), allowance_);
+        }
+        if (coming.bytes.size() >= coming.wanted) {
+            hand_on(std::move(coming));
+            coming.socket = -1;
+            return false;
+        }
+        coming.deadline =
+            limits_.body_pace.deadline(coming.head_came, coming.bytes.size() - coming.head_size);
+    }
+}
+
+void request_gate::hand_on(arrival coming) {
+    workers_->enqueue(
+        [this, socket = coming.socket, bytes = std::move(coming.bytes), address = coming.address] {
+            client_stream stream(socket, bytes, limits_.body_pace);
+            serve_(stream);
+            close(socket);
+            leave(address);
+        });
+}
+
+void request_gate::refuse(arrival& coming, std::string_view status) {
+    const std::string answer =
+        fmt::format("HTTP/1.1 {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status);
+    send(coming.socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+    shutdown(coming.socket, SHUT_WR);
+    coming.parting = true;
+    coming.bytes.clear();
+    coming.deadline = clock::now() + parting_time;
+}
+
+void request_gate::leave(const std::string& address) {
+    const std::scoped_lock counting(counts_mutex_);
+    --connections_;
+    if (--per_address_[address] == 0) per_address_.erase(address);
+}
+
+}  // namespace brackwind::game_server
