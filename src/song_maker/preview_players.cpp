@@ -20,6 +20,7 @@ public:
           song_(song),
           stepper_(song) {
         stage.device().audio.place_listener({});
+        load_notes(stage.device().audio, app.system_tables, song);
     }
 
     void step() override {

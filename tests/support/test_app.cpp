@@ -5,17 +5,17 @@
 namespace brackwind {
 namespace {
 
-driver_options options_for(const scratch_folder& folder, app_options options) {
+driver_options options_for(const scratch_folder& folder, app_options options, audio_output audio) {
     options.dir = folder.path();
     // Each folder has chance of its own, so that two devices never share a rating id; a restart keeps the
     // seed.
-    return {options, folder.number()};
+    return {.app = options, .seed = folder.number(), .audio = audio};
 }
 
 }  // namespace
 
-test_app::test_app(const scratch_folder& folder, app_options options)
-    : driver(options_for(folder, std::move(options))) {}
+test_app::test_app(const scratch_folder& folder, app_options options, audio_output audio)
+    : driver(options_for(folder, std::move(options), audio)) {}
 
 void test_app::create_project(const std::string& title, std::string_view set) {
     wait(60);

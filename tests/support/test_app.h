@@ -12,7 +12,8 @@ namespace brackwind {
 class test_app : public driver {
 public:
     // Stands on the title screen. A second one in the same folder is the app started anew.
-    explicit test_app(const scratch_folder& folder, app_options options = {});
+    explicit test_app(const scratch_folder& folder, app_options options = {},
+                      audio_output audio = audio_output::none);
 
     // From the title screen to the create-game menu. The set is "empty", "general" or "scifi".
     void create_project(const std::string& title = "Test", std::string_view set = "general");

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -194,9 +195,10 @@ double vibrato_of(const std::vector<double>& wave, double fundamental) {
 }
 
 // Of what a resampler would fold back at this pitch, against what stays: the buffer's energy above
-// and below the frequency that the pitch lifts to the top of the output.
-double folded_at(const std::vector<std::int16_t>& samples, double pitch) {
-    std::vector<std::complex<double>> values(samples.begin(), samples.end());
+// and below the frequency that the pitch lifts to the top of the output. A buffer made at a rate that
+// the pitch leaves room for holds next to nothing above it.
+double folded_at(const recording& made, double pitch) {
+    std::vector<std::complex<double>> values(made.samples.begin(), made.samples.end());
     std::size_t size = 1;
     while (size < values.size()) size *= 2;
     values.resize(size);
@@ -216,8 +218,13 @@ double folded_at(const std::vector<std::int16_t>& samples, double pitch) {
     }
     double kept = 1e-12, folded = 1e-12;
     for (std::size_t i = 1; i < size / 2; ++i)
-        (i * rate / size < rate / 2 / pitch ? kept : folded) += std::norm(values[i]);
+        (i * made.rate / size < rate / 2 / pitch ? kept : folded) += std::norm(values[i]);
     return 10 * std::log10(folded / kept);
+}
+
+// Below -120 dB the figure is only the rounding of the samples and of the sums.
+std::string decibels_shown(double value) {
+    return value < -120 ? "< -120 dB" : fmt::format("{:.1f} dB", value);
 }
 
 void print_effects(const system_tables& tables) {
@@ -315,11 +322,11 @@ void print_notes(const system_tables& tables) {
             worst_swing = std::max(worst_swing, std::abs(swing / swing_at_c - 1));
         }
         const auto top_samples = played.samples_at(song_maker_note_frequences[top]);
-        fmt::print("{:>3}  {:<8} {:>8} {:>8} {:>9.3f} {:>12.0f} {:>11.1f} dB\n", number,
+        fmt::print("{:>3}  {:<8} {:>8} {:>8} {:>9.3f} {:>12.0f} {:>14}\n", number,
                    in_pitch ? (*in_pitch ? "vibrato" : "tremolo") : "",
                    in_pitch ? fmt::format("{:.1f}", swing_at_c) : "",
                    in_pitch ? fmt::format("{:.0f}", 100 * worst_swing) : "", length_at_c, 100 * worst_length,
-                   folded_at(top_samples, song_maker_note_frequences[top]));
+                   decibels_shown(folded_at(top_samples, song_maker_note_frequences[top])));
     }
 }
 

@@ -15,6 +15,15 @@ song_beat song_stepper::advance(const class_song& song) {
     return song_beat::start_again;
 }
 
+void load_notes(audio& output, const system_tables& tables, const class_song& song) {
+    for (const auto& track : song.tracks) {
+        for (const song_cell cell : track) {
+            if (const auto held = note_in(cell))
+                output.load(tables.instrument(held->instrument), song_maker_note_frequences[held->note]);
+        }
+    }
+}
+
 void sound_step(audio& output, const system_tables& tables, const class_song& song, int sheet, int position) {
     for (const auto& track : song.tracks) {
         const song_cell* cell = find_row(track, cell_number(sheet, position));

@@ -29,6 +29,10 @@ struct song_stepper {
     int sheet = 0;      // the slot of the sequence
 };
 
+// Makes the samples of every note that the song holds, so that its steps need not: called as a player
+// starts, before its first frame.
+void load_notes(audio& output, const system_tables& tables, const class_song& song);
+
 // Starts the notes of one step of a sheet, the first track first. They stand at the origin.
 void sound_step(audio& output, const system_tables& tables, const class_song& song, int sheet, int position);
 

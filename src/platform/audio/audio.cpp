@@ -80,12 +80,11 @@ public:
 
     // 0 for a sound without samples.
     ALuint buffer_of(const sound& wanted, double pitch) {
-        const auto [entry, is_new] = buffers_.try_emplace({wanted.name, wanted.make_note ? pitch : 1}, 0);
-        if (const auto samples = is_new ? wanted.samples_at(pitch) : std::vector<std::int16_t>();
-            !samples.empty()) {
+        const auto [entry, is_new] = buffers_.try_emplace({wanted.name, wanted.take_at(pitch)}, 0);
+        if (const recording made = is_new ? wanted.samples_at(pitch) : recording{}; !made.samples.empty()) {
             alGenBuffers(1, &entry->second);
-            alBufferData(entry->second, AL_FORMAT_MONO16, samples.data(),
-                         static_cast<ALsizei>(std::span(samples).size_bytes()), samples_per_second);
+            alBufferData(entry->second, AL_FORMAT_MONO16, made.samples.data(),
+                         static_cast<ALsizei>(std::span(made.samples).size_bytes()), made.rate);
         }
         return entry->second;
     }
@@ -138,7 +137,7 @@ private:
     ALCdevice* device_;
     ALCcontext* context_ = nullptr;
     std::array<voice, 96> voices_{};
-    std::map<std::pair<std::string, double>, ALuint> buffers_;
+    std::map<std::pair<std::string, int>, ALuint> buffers_;  // by name and take
     std::uint64_t frame_ = 0;
     std::uint64_t starts_ = 0;
 };
@@ -154,9 +153,12 @@ audio::mixer* audio::open_mixer() {
 void audio::load(std::span<const sound> sounds) {
     if (!open_mixer()) return;
     for (const sound& each : sounds) {
-        if (!each.make_note) mixer_->buffer_of(each, 1);
-        for (const double pitch : each.note_pitches) mixer_->buffer_of(each, pitch);
+        if (!each.take_of) mixer_->buffer_of(each, 1);
     }
+}
+
+void audio::load(const sound& instrument, double pitch) {
+    if (open_mixer()) mixer_->buffer_of(instrument, pitch);
 }
 
 void audio::next_frame() {

@@ -15,17 +15,27 @@ namespace brackwind {
 
 inline constexpr int samples_per_second = 44100;
 
+// Mono samples, and how many of them make a second.
+struct recording {
+    std::vector<std::int16_t> samples;
+    int rate = samples_per_second;
+};
+
 struct sound {
     std::string name;                                         // no two sounds share one
     std::function<std::vector<std::int16_t>()> make_samples;  // mono; asked once, and only if it can be heard
 
-    // An instrument's notes: the samples to play at `pitch`, asked once for each pitch, in place of
-    // `make_samples`. They still play at that pitch, but are made to keep their times there.
-    std::function<std::vector<std::int16_t>(double pitch)> make_note;
-    std::span<const double> note_pitches;  // made ahead by `load`
+    // An instrument plays its notes from a few takes in place of `make_samples`, each still at the note's
+    // pitch: `take_of` names the take of a pitch (-1 for none), and `make_take` makes it, once.
+    std::function<int(double pitch)> take_of;
+    std::function<recording(int take)> make_take;
 
-    std::vector<std::int16_t> samples_at(double pitch) const {
-        return make_note ? make_note(pitch) : make_samples();
+    // -1 for a sound of one take.
+    int take_at(double pitch) const { return take_of ? take_of(pitch) : -1; }
+    recording samples_at(double pitch) const {
+        if (!take_of) return {make_samples()};
+        const int take = take_of(pitch);
+        return take < 0 ? recording{} : make_take(take);
     }
 };
 
@@ -56,8 +66,10 @@ public:
     explicit audio(audio_output output);
     ~audio();
 
-    // Makes the samples now, so that playing never has to.
+    // Makes the samples now, so that playing never has to; an instrument's takes only as its notes are
+    // loaded or first played.
     void load(std::span<const sound> sounds);
+    void load(const sound& instrument, double pitch);
     // Plays once, to its end. Without a place it sounds at the listener.
     void play(const sound& played, double pitch = 1, const std::optional<sound_place>& place = std::nullopt);
     void place_listener(sound_position position);

@@ -17,6 +17,7 @@ public:
           play_once(once),
           stepper_(song) {
         stage.device().audio.place_listener({});
+        load_notes(stage.device().audio, app.system_tables, song);
     }
 
     void step() override {

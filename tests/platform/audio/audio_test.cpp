@@ -69,6 +69,41 @@ TEST(audio, one_sound_started_often_in_a_frame_plays_once_a_little_louder) {
     }
 }
 
+// Two takes: the first for pitches below 2, the second made at half the rate, so that at pitch 2 it plays
+// at the output's. Each lasts a second as it is made, and sounds as long as its rate says.
+TEST(audio, an_instrument_makes_each_take_once_as_it_is_loaded_or_first_played) {
+    int made = 0;
+    const sound instrument{.name = "instrument",
+                           .take_of = [](double pitch) { return pitch < 2 ? 0 : 1; },
+                           .make_take =
+                               [&made](int take) {
+                                   ++made;
+                                   const int rate = samples_per_second / (take + 1);
+                                   return recording{std::vector<std::int16_t>(rate, 1000), rate};
+                               }};
+    audio output(audio_output::memory);
+    output.load(std::span(&instrument, 1));
+    EXPECT_EQ(made, 0);
+    output.load(instrument, 1.5);
+    output.play(instrument, 1);
+    EXPECT_EQ(made, 1);
+    output.next_frame();
+    output.play(instrument, 2);
+    EXPECT_EQ(made, 2);
+
+    // At 1 the first take sounds for a second, at 2 the second for half of one: the two together until
+    // then, the first alone after.
+    const auto left = [](const std::vector<std::int16_t>& samples, double seconds) {
+        return samples[2 * static_cast<std::size_t>(seconds * samples_per_second)];
+    };
+    const auto heard = output.render(samples_per_second * 6 / 5);
+    EXPECT_NEAR(left(heard, 0.3), 2 * left(heard, 0.7), 20);
+    EXPECT_GT(left(heard, 0.7), 500);
+    EXPECT_LT(std::abs(left(heard, 1.1)), 10);
+    output.play(instrument, 3);
+    EXPECT_EQ(made, 2);
+}
+
 TEST(audio, starts_apart_in_time_pitch_or_place_each_have_a_voice) {
     struct start {
         const sound& played;
