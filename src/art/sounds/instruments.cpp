@@ -107,14 +107,16 @@ double pitch_of(int take) {
 
 // A take is made at the rate at which its note plays it at the output's rate, so that nothing in it can
 // fold back when it is played faster: what the note cannot hold is never made, and a take is no longer
-// than C's. It is first made at about the output's rate, a whole multiple of its own, and then thinned
-// out after the steep edge below, so that what the waves hold above the take's band does not fold back
-// within the making either.
+// than C's. A sound with endless overtones, from its waves or from being driven, is first made at about
+// the output's rate, a whole multiple of its own, and then thinned out after the steep edge below, so that
+// its overtones above the take's band do not fold back within the making either.
 int rate_of(int take) {
     return static_cast<int>(std::lround(samples_a_second / pitch_of(take)));
 }
-int oversampling_of(int take) {
-    return static_cast<int>(std::lround(pitch_of(take)));
+int oversampling_of(const recipe& sound, int take) {
+    const bool endless =
+        sound.treated.drive > 0 || std::ranges::any_of(sound.layers, &layer::has_endless_overtones);
+    return endless ? static_cast<int>(std::lround(pitch_of(take))) : 1;
 }
 
 // Keeps a take clean. The tones hold nothing above 4.2 kHz, which leaves them room even in the top note's
@@ -151,7 +153,7 @@ instrument_take synthesize_instrument(int number, int take) {
     if (!recipe || take < 0 || take >= instrument_takes) return {};
     const bool is_drum = number >= synth::tone_count;
     const int rate = synth::rate_of(take);
-    const int oversampling = synth::oversampling_of(take);
+    const int oversampling = synth::oversampling_of(*recipe, take);
     const double stretch = synth::pitch_of(take);
     synth::waveform sound = render(*recipe, stretch, rate * oversampling);
     synth::make_safe_to_transpose(sound, is_drum, take, rate * oversampling);

@@ -64,6 +64,12 @@ public:
     // every swing slows by it. A note played that much faster from the result keeps the times of this one.
     layer stretched(double factor) const;
 
+    // Whether its wave holds overtones without end, which fold back below half the rate at which they are
+    // made: ramps and bent sines. Plain sines and noise hold nothing that a rate cannot.
+    bool has_endless_overtones() const {
+        return shape_ == wave::saw || shape_ == wave::square || clang_.depth > 0;
+    }
+
     // The number of samples, at `rate`, from the start of the sound to the end of the layer's last note.
     std::size_t end(double rate) const {
         return start_of(semitones_.size() - 1, rate) + samples_in(length(), rate);

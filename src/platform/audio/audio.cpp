@@ -80,13 +80,19 @@ public:
 
     // 0 for a sound without samples.
     ALuint buffer_of(const sound& wanted, double pitch) {
+        make_buffer(wanted, pitch);
+        return buffers_.at({wanted.name, wanted.take_at(pitch)});
+    }
+
+    // False when it was made before.
+    bool make_buffer(const sound& wanted, double pitch) {
         const auto [entry, is_new] = buffers_.try_emplace({wanted.name, wanted.take_at(pitch)}, 0);
         if (const recording made = is_new ? wanted.samples_at(pitch) : recording{}; !made.samples.empty()) {
             alGenBuffers(1, &entry->second);
             alBufferData(entry->second, AL_FORMAT_MONO16, made.samples.data(),
                          static_cast<ALsizei>(std::span(made.samples).size_bytes()), made.rate);
         }
-        return entry->second;
+        return is_new;
     }
 
     // The voice that this start joins, when the same sound was started in the same frame at the same pitch
@@ -157,8 +163,8 @@ void audio::load(std::span<const sound> sounds) {
     }
 }
 
-void audio::load(const sound& instrument, double pitch) {
-    if (open_mixer()) mixer_->buffer_of(instrument, pitch);
+bool audio::load(const sound& instrument, double pitch) {
+    return open_mixer() && mixer_->make_buffer(instrument, pitch);
 }
 
 void audio::next_frame() {

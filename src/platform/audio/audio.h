@@ -69,7 +69,8 @@ public:
     // Makes the samples now, so that playing never has to; an instrument's takes only as its notes are
     // loaded or first played.
     void load(std::span<const sound> sounds);
-    void load(const sound& instrument, double pitch);
+    // True when the take had to be made now; false when it was made before or cannot be heard.
+    bool load(const sound& instrument, double pitch);
     // Plays once, to its end. Without a place it sounds at the listener.
     void play(const sound& played, double pitch = 1, const std::optional<sound_place>& place = std::nullopt);
     void place_listener(sound_position position);
