@@ -35,7 +35,7 @@ inline constexpr level instrument_level{.loudness = 0.09, .ceiling = 0.28};
 
 // With a `stretch` above 1 the sound lasts that many times as long at the same pitches, so that played
 // that much faster it is the same sound, higher: how an instrument makes its notes. `rate` is the number
-// of samples in a second; what lies above half of it is not made.
+// of samples in a second.
 waveform render(const recipe& sound, double stretch = 1, double rate = samples_a_second);
 
 // Brings the sound to its level, with both ends at rest. `stretch` and `rate` are those it was rendered with.
