@@ -27,9 +27,14 @@ public:
         // so does the player.
         if (!song_) return remove();
         const song_beat beat = stepper_.advance(*song_);
-        if (beat == song_beat::none) return;
-        if (const auto sheet = turn_to_sheet(beat))
-            sound_step(stage().device().audio, app_.system_tables, *song_, *sheet, stepper_.position);
+        audio& output = stage().device().audio;
+        if (beat != song_beat::none) {
+            if (const auto sheet = turn_to_sheet(beat))
+                sound_step(output, app_.system_tables, *song_, *sheet, stepper_.position);
+        }
+        const auto [slot, position] = stepper_.coming(*song_);
+        if (const auto sheet = sheet_coming_in(slot))
+            prepare_step(output, app_.system_tables, *song_, *sheet, position);
     }
 
     void draw(painter& paint) const override {
@@ -40,10 +45,13 @@ public:
 protected:
     // The sheet on which the step that is due is played.
     virtual std::optional<int> turn_to_sheet(song_beat beat) = 0;
+    // The sheet that a later step in `slot` is likely to play, as things stand now.
+    virtual std::optional<int> sheet_coming_in(int slot) const = 0;
 
     int& shown_sheet() const { return app_.song_maker_state.song_maker_sheet; }
     int slot() const { return stepper_.sheet; }
-    std::optional<int> sheet_of_slot() const { return song_->sheet_in(slot()); }
+    std::optional<int> sheet_of_slot() const { return sheet_of(slot()); }
+    std::optional<int> sheet_of(int slot) const { return song_->sheet_in(slot); }
 
 private:
     app_state& app_;
@@ -60,6 +68,7 @@ public:
 
 private:
     std::optional<int> turn_to_sheet(song_beat) override { return shown_sheet(); }
+    std::optional<int> sheet_coming_in(int) const override { return shown_sheet(); }
 };
 
 class song_maker_song_player : public preview_player {
@@ -82,6 +91,8 @@ private:
         if (beat != song_beat::next_step) show_sheet_of_slot();
         return sheet_of_slot();
     }
+
+    std::optional<int> sheet_coming_in(int slot) const override { return sheet_of(slot); }
 
     void show_sheet_of_slot() { shown_sheet() = sheet_of_slot().value_or(shown_sheet()); }
 };

@@ -3,7 +3,7 @@
 namespace brackwind {
 namespace {
 
-constexpr bool draw_every_frame = true;
+constexpr test_output draw_every_frame{.draw_every_frame = true};
 
 TEST(still_screens, a_still_screen_is_drawn_once_and_its_shot_is_the_picture_on_show) {
     const scratch_folder folder;

@@ -9,7 +9,7 @@ class editor_app : public test_app {
 public:
     // Stands in the level manager.
     explicit editor_app(const scratch_folder& folder, bool draw_every_frame = false)
-        : test_app(folder, {}, draw_every_frame) {
+        : test_app(folder, {}, {.draw_every_frame = draw_every_frame}) {
         create_project();
         tap("btn_level_manager");
     }

@@ -6,17 +6,20 @@
 namespace brackwind {
 namespace {
 
-driver_options options_for(const scratch_folder& folder, app_options options, bool draw_every_frame) {
+driver_options options_for(const scratch_folder& folder, app_options options, test_output output) {
     options.dir = folder.path();
     // Each folder has chance of its own, so that two devices never share a rating id; a restart keeps the
     // seed.
-    return {.app = options, .seed = folder.number(), .draw_every_frame = draw_every_frame};
+    return {.app = options,
+            .seed = folder.number(),
+            .draw_every_frame = output.draw_every_frame,
+            .audio = output.audio};
 }
 
 }  // namespace
 
-test_app::test_app(const scratch_folder& folder, app_options options, bool draw_every_frame)
-    : driver(options_for(folder, std::move(options), draw_every_frame)) {}
+test_app::test_app(const scratch_folder& folder, app_options options, test_output output)
+    : driver(options_for(folder, std::move(options), output)) {}
 
 void test_app::create_project(const std::string& title, std::string_view set) {
     wait(60);

@@ -9,11 +9,17 @@
 
 namespace brackwind {
 
+// How the app under test shows itself: its frames drawn for shots alone or every one of them, and where its
+// sound goes.
+struct test_output {
+    bool draw_every_frame = false;
+    audio_output audio = audio_output::none;
+};
+
 class test_app : public driver {
 public:
-    // Stands on the title screen. A second one in the same folder is the app started anew. Frames are drawn
-    // for shots alone, or every one of them.
-    explicit test_app(const scratch_folder& folder, app_options options = {}, bool draw_every_frame = false);
+    // Stands on the title screen. A second one in the same folder is the app started anew.
+    explicit test_app(const scratch_folder& folder, app_options options = {}, test_output output = {});
 
     // From the title screen to the create-game menu. The set is "empty", "general" or "scifi".
     void create_project(const std::string& title = "Test", std::string_view set = "general");

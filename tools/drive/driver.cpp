@@ -22,7 +22,7 @@ driver::driver(const driver_options& options)
     : options_(options),
       device_(options.app.system(),
               options.seed ? random_generator(*options.seed) : random_generator::from_clock(),
-              audio_output::none) {
+              options.audio) {
     device_.audio.on_play = [this](const sound& played, double pitch) {
         sounds_.push_back({played.name, pitch});
     };

@@ -21,6 +21,8 @@ struct driver_options {
     int window_width = 960;
     int window_height = 640;
     bool draw_every_frame = false;
+    // Silent but for tests that listen to the mix, which ask for `audio_output::memory`.
+    audio_output audio = audio_output::none;
 };
 
 // A command that cannot be carried out.

@@ -1,4 +1,6 @@
 // The sound effects, like sounds together. Projects store the row, so the order must never change.
+#include <cmath>
+
 #include "art/sounds/recipe.h"
 #include "art/sounds/sounds.h"
 #include "platform/base/table.h"
@@ -247,13 +249,83 @@ const auto& effect_recipes() {
 }
 // clang-format on
 
+// How loud each effect is, in dB below the loudest, by its kind and its size: what is meant to startle
+// stands above what only tells. Row by row as the recipes above.
+constexpr double effect_loudness[effect_count] = {
+    0,
+    // Shots: the heavier the gun, the louder; the silencer takes away most of it.
+    -4,
+    -3,
+    -2,
+    -4,
+    -3,
+    -14,
+    -6,
+    -5,
+    -3,
+    // Blows and impacts: a swish is heard close by, a clang carries.
+    -13,
+    -10,
+    -7,
+    -7,
+    -9,
+    -11,
+    // Handling a weapon: small mechanical sounds, an empty click the smallest.
+    -14,
+    -11,
+    -12,
+    -16,
+    -12,
+    // Explosions and breakage: the big explosion is the loudest sound of all.
+    -3,
+    0,
+    -3,
+    -4,
+    -6,
+    // Pickups: a reward is clear but never loud.
+    -12,
+    -12,
+    -11,
+    -13,
+    -10,
+    -10,
+    // Doors and switches: heavy doors above the beep of a button.
+    -10,
+    -6,
+    -10,
+    -7,
+    -12,
+    -13,
+    -16,
+    // Teleports.
+    -9,
+    -9,
+    // Creatures: a roar is meant to frighten.
+    -7,
+    -4,
+    -6,
+    // Hurts.
+    -11,
+    -9,
+    -8,
+    // Deaths.
+    -6,
+    -6,
+    -7,
+    // Endings: they stand alone, and are heard as music.
+    -7,
+    -7,
+};
+
 }  // namespace
 }  // namespace synth
 
 std::vector<std::int16_t> synthesize_effect(int row) {
     const synth::recipe* recipe = find_row(synth::effect_recipes(), row);
     if (!recipe || recipe->layers.empty()) return {};
-    return finish(render(*recipe), synth::effect_level);
+    const double scale = std::pow(10, synth::effect_loudness[row] / 20);
+    return synth::finish(render(*recipe), {.loudness = synth::loudest_effect.loudness * scale,
+                                           .ceiling = synth::loudest_effect.ceiling});
 }
 
 std::string_view effect_description(int row) {

@@ -1,4 +1,6 @@
 // The instruments of a song: ten tones at middle C, then four drums.
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "art/sounds/recipe.h"
@@ -96,24 +98,67 @@ const auto& instrument_recipes() {
 }
 // clang-format on
 
-// The highest note plays 3.78 times as fast, which would fold all above 5.8 kHz back as false notes.
-// Drums are left alone: folded noise is still noise.
-void make_safe_to_transpose(waveform& tone) {
-    constexpr double edge_hertz = 4200;
-    // Together these four make one steep edge with no hump before it.
-    for (const double resonance : {0.51, 0.60, 0.90, 2.56})
-        filter(pass::low, edge_hertz, resonance).run_over(tone);
+// Each note has a take of its own, made slowed by the note's pitch, so that played at it the note keeps
+// the times of C exactly. Neighbouring notes could share one, but every semitone between a note and its
+// take's would move its times by 6%.
+double pitch_of(int take) {
+    return std::exp2(take / 12.0);
+}
+
+// A take is made at the rate at which its note plays it at the output's rate, so that nothing in it can
+// fold back when it is played faster: what the note cannot hold is never made, and a take is no longer
+// than C's. A sound with endless overtones, from its waves or from being driven, is first made at about
+// the output's rate, a whole multiple of its own, and then thinned out after the steep edge below, so that
+// its overtones above the take's band do not fold back within the making either.
+int rate_of(int take) {
+    return static_cast<int>(std::lround(samples_a_second / pitch_of(take)));
+}
+int oversampling_of(const recipe& sound, int take) {
+    const bool endless =
+        sound.treated.drive > 0 || std::ranges::any_of(sound.layers, &layer::has_endless_overtones);
+    return endless ? static_cast<int>(std::lround(pitch_of(take))) : 1;
+}
+
+// Keeps a take clean. The tones hold nothing above 4.2 kHz, which leaves them room even in the top note's
+// take; a drum keeps its brightness up to the same share of its take's rate at every note, 16 kHz as
+// heard, and the steep edge there also clears what the drums' making would fold back.
+void make_safe_to_transpose(waveform& sound, bool is_drum, int take, double rate) {
+    const double edge_hertz = is_drum ? 0.36 * rate_of(take) : 4200;
+    // Together these four make one steep edge with no hump before it; a drum's noise, which fills the
+    // whole band, takes them twice.
+    for (int pass = 0; pass < (is_drum ? 2 : 1); ++pass) {
+        for (const double resonance : {0.51, 0.60, 0.90, 2.56})
+            filter(pass::low, edge_hertz, resonance, rate).run_over(sound);
+    }
+}
+
+waveform every_nth(const waveform& sound, int n) {
+    waveform kept;
+    kept.reserve(sound.size() / n + 1);
+    for (std::size_t i = 0; i < sound.size(); i += n) kept.push_back(sound[i]);
+    return kept;
 }
 
 }  // namespace
 }  // namespace synth
 
-std::vector<std::int16_t> synthesize_instrument(int number) {
+int take_of_pitch(double pitch) {
+    const double semitones = 12 * std::log2(pitch);
+    if (!(semitones >= -0.5 && semitones < instrument_takes - 0.5)) return -1;
+    return static_cast<int>(std::lround(semitones));
+}
+
+instrument_take synthesize_instrument(int number, int take) {
     const synth::recipe* recipe = find_row(synth::instrument_recipes(), number);
-    if (!recipe) return {};
-    synth::waveform sound = render(*recipe);
-    if (number < synth::tone_count) synth::make_safe_to_transpose(sound);
-    return finish(std::move(sound), synth::instrument_level);
+    if (!recipe || take < 0 || take >= instrument_takes) return {};
+    const bool is_drum = number >= synth::tone_count;
+    const int rate = synth::rate_of(take);
+    const int oversampling = synth::oversampling_of(*recipe, take);
+    const double stretch = synth::pitch_of(take);
+    synth::waveform sound = render(*recipe, stretch, rate * oversampling);
+    synth::make_safe_to_transpose(sound, is_drum, take, rate * oversampling);
+    if (oversampling > 1) sound = synth::every_nth(sound, oversampling);
+    return {finish(std::move(sound), synth::instrument_level, stretch, rate), rate};
 }
 
 }  // namespace brackwind

@@ -60,10 +60,22 @@ public:
     // Plays it once for each of `semitones`, that far above its pitch and `gap` after the one before.
     layer& notes(std::vector<int> semitones, double gap);
 
-    // The number of samples from the start of the sound to the end of the layer's last note.
-    std::size_t end() const { return start_of(semitones_.size() - 1) + samples_in(length()); }
-    // Adds the layer to `mix`, which must reach that far.
-    void mix_into(waveform& mix) const;
+    // The same strand played `factor` times as slowly, its pitches kept: every time grows by the factor and
+    // every swing slows by it. A note played that much faster from the result keeps the times of this one.
+    layer stretched(double factor) const;
+
+    // Whether its wave holds overtones without end, which fold back below half the rate at which they are
+    // made: ramps and bent sines. Plain sines and noise hold nothing that a rate cannot.
+    bool has_endless_overtones() const {
+        return shape_ == wave::saw || shape_ == wave::square || clang_.depth > 0;
+    }
+
+    // The number of samples, at `rate`, from the start of the sound to the end of the layer's last note.
+    std::size_t end(double rate) const {
+        return start_of(semitones_.size() - 1, rate) + samples_in(length(), rate);
+    }
+    // Adds the layer to `mix`, made at `rate`, which must reach that far.
+    void mix_into(waveform& mix, double rate) const;
 
 private:
     struct swing {
@@ -83,12 +95,14 @@ private:
     layer& add(filter_setting setting);
 
     double length() const { return rise_ + hold_ + fade_; }
-    std::size_t start_of(std::size_t note) const { return samples_in(start_ + gap_ * note); }
+    std::size_t start_of(std::size_t note, double rate) const {
+        return samples_in(start_ + gap_ * note, rate);
+    }
     double envelope_at(double time) const;
     double loudness_at(double time) const;
-    void play_source(waveform& sound, double transposition, std::size_t seed) const;
-    void apply_filters(waveform& sound) const;
-    void shape_loudness(waveform& sound) const;
+    void play_source(waveform& sound, double transposition, std::size_t seed, double rate) const;
+    void apply_filters(waveform& sound, double rate) const;
+    void shape_loudness(waveform& sound, double rate) const;
 
     wave shape_;
     glide pitch_;

@@ -29,9 +29,9 @@ inline double sine_of_turns(double turns) {
 
 class oscillator {
 public:
-    oscillator(wave shape, std::uint64_t seed) : shape_(shape), chance_(seed) {}
+    oscillator(wave shape, std::uint64_t seed, double rate) : shape_(shape), chance_(seed), rate_(rate) {}
 
-    void tune(double hertz) { stride_ = hertz / samples_a_second; }
+    void tune(double hertz) { stride_ = hertz / rate_; }
 
     // Pushes a sine's phase to and fro by `turns` (below 1), `ratio` times in each of its periods.
     void bend(double ratio, double turns) {
@@ -84,6 +84,7 @@ private:
 
     wave shape_;
     random_generator chance_;
+    double rate_;
     double phase_ = 0, stride_ = 0;
     double bend_phase_ = 0, bend_ratio_ = 0, bend_turns_ = 0;
 };

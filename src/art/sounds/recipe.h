@@ -27,14 +27,19 @@ struct level {
     double ceiling;   // no sample passes it, even if the sound then stays quieter
 };
 
-// Three notes and an effect stay below full scale even when their peaks coincide.
-inline constexpr level effect_level{.loudness = 0.125, .ceiling = 0.45};
-inline constexpr level instrument_level{.loudness = 0.058, .ceiling = 0.18};
-static_assert(3 * instrument_level.ceiling + effect_level.ceiling < 1);
+// The loudest effect; each of the others is set some dB below it (effects.cpp). The mixer places a
+// sound at the listener 4.5 dB below its samples, so that a crowd of shots, explosions and music stays
+// below the output's limiter (docs/sounds.md).
+inline constexpr level loudest_effect{.loudness = 0.3, .ceiling = 0.9};
+inline constexpr level instrument_level{.loudness = 0.09, .ceiling = 0.28};
 
-waveform render(const recipe& sound);
+// With a `stretch` above 1 the sound lasts that many times as long at the same pitches, so that played
+// that much faster it is the same sound, higher: how an instrument makes its notes. `rate` is the number
+// of samples in a second.
+waveform render(const recipe& sound, double stretch = 1, double rate = samples_a_second);
 
-// Brings the sound to its level, with both ends at rest.
-std::vector<std::int16_t> finish(waveform sound, level wanted);
+// Brings the sound to its level, with both ends at rest. `stretch` and `rate` are those it was rendered with.
+std::vector<std::int16_t> finish(waveform sound, level wanted, double stretch = 1,
+                                 double rate = samples_a_second);
 
 }  // namespace brackwind::synth

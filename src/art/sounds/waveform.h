@@ -10,13 +10,15 @@
 
 namespace brackwind::synth {
 
+// The rate of the output, at which the effects are made. An instrument's notes are made at lower rates
+// where their pitch leaves room (instruments.cpp); every stage takes the rate of the sound it works on.
 inline constexpr double samples_a_second = 44100;
 
 // Full scale is -1 to 1.
 using waveform = std::vector<float>;
 
-inline std::size_t samples_in(double seconds) {
-    return static_cast<std::size_t>(seconds * samples_a_second);
+inline std::size_t samples_in(double seconds, double rate = samples_a_second) {
+    return static_cast<std::size_t>(seconds * rate);
 }
 
 inline double peak_of(const waveform& sound) {
@@ -35,12 +37,15 @@ class filter {
 public:
     static constexpr double flat = std::numbers::sqrt2 / 2;
 
-    filter(pass kind, double hertz, double resonance = flat) : kind_(kind), damping_(1 / resonance) {
+    filter(pass kind, double hertz, double resonance = flat, double rate = samples_a_second)
+        : kind_(kind), damping_(1 / resonance), rate_(rate) {
         tune(hertz);
     }
 
+    // A frequency beyond what the rate can hold is taken as the highest it can: past half the rate the
+    // filter would turn unstable.
     void tune(double hertz) {
-        const double rate = std::tan(std::numbers::pi * hertz / samples_a_second);
+        const double rate = std::tan(std::numbers::pi * std::min(hertz / rate_, highest_share));
         const double scale = 2 / (1 + rate * (rate + damping_));
         band_kept_ = scale - 1;
         crossing_ = scale * rate;
@@ -63,8 +68,11 @@ public:
     }
 
 private:
+    static constexpr double highest_share = 0.45;
+
     pass kind_;
     double damping_;
+    double rate_;
     double band_kept_ = 0, crossing_ = 0, low_taken_ = 0;
     double band_state_ = 0, low_state_ = 0;
 };

@@ -23,8 +23,12 @@ system_tables::system_tables() {
         system_sounds.push_back({sound_names[row], [row] { return synthesize_effect(row); }});
     }
     for (int number = 0; number < instrument_count; ++number) {
-        system_song_sounds.push_back(
-            {"instrument " + std::to_string(number), [number] { return synthesize_instrument(number); }});
+        system_song_sounds.push_back({.name = "instrument " + std::to_string(number),
+                                      .take_of = take_of_pitch,
+                                      .make_take = [number](int take) {
+                                          instrument_take made = synthesize_instrument(number, take);
+                                          return recording{std::move(made.samples), made.rate};
+                                      }});
     }
 }
 

@@ -24,7 +24,9 @@ struct system_tables {
     }
     const sound& instrument(int number) const;
 
-    // Makes every sound ready, so that none has to be made during a run.
+    // Makes every effect ready, so that none has to be made during a run. An instrument's notes are made as
+    // the players of a song come to them (`prepare_step`), or when the song maker's keyboard first plays
+    // them.
     void load_sound_group(audio& output) const;
 
     std::vector<sound> system_sounds;  // each under its display name

@@ -7,9 +7,38 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <map>
+#include <vector>
 
 namespace brackwind {
+
+namespace {
+
+// A voice's starts in one frame, by which a repeated start is told from a new one.
+struct start_key {
+    ALuint buffer = 0;
+    double pitch = 1;
+    std::optional<sound_position> place;
+
+    bool operator==(const start_key& other) const {
+        const auto same_place = [](const sound_position& a, const sound_position& b) {
+            return a.x == b.x && a.y == b.y && a.z == b.z;
+        };
+        return buffer == other.buffer && pitch == other.pitch &&
+               place.has_value() == other.place.has_value() && (!place || same_place(*place, *other.place));
+    }
+};
+
+struct voice {
+    ALuint source = 0;
+    std::uint64_t started = 0;  // in order of starts
+    bool fading = false;
+    std::uint64_t frame = 0;
+    start_key key;
+    int starts = 0;
+};
+
+}  // namespace
 
 class audio::mixer {
 public:
@@ -17,23 +46,27 @@ public:
         : device_(output == audio_output::memory ? alcLoopbackOpenDeviceSOFT(nullptr)
                                                  : alcOpenDevice(nullptr)) {
         if (!device_) return;
-        const std::array<ALCint, 7> memory_format{ALC_FORMAT_CHANNELS_SOFT,
-                                                  ALC_STEREO_SOFT,
-                                                  ALC_FORMAT_TYPE_SOFT,
-                                                  ALC_SHORT_SOFT,
-                                                  ALC_FREQUENCY,
-                                                  samples_per_second,
-                                                  0};
-        context_ = alcCreateContext(device_, output == audio_output::memory ? memory_format.data() : nullptr);
+        // The limiter is asked for, not left to the library's defaults: the levels are set to stay below
+        // it in ordinary play, and it catches only a crowd beyond that.
+        const std::array<ALCint, 9> memory_format{
+            ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+            ALC_SHORT_SOFT,           ALC_FREQUENCY,   samples_per_second,
+            ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
+        const std::array<ALCint, 3> speakers_format{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+        context_ = alcCreateContext(
+            device_, output == audio_output::memory ? memory_format.data() : speakers_format.data());
         if (!context_) return;
         alcMakeContextCurrent(context_);
-        alGenSources(voices_.size(), voices_.data());
+        for (voice& each : voices_) {
+            alGenSources(1, &each.source);
+            alSourcef(each.source, AL_MAX_GAIN, static_cast<float>(gain_of_starts(most_starts)));
+        }
     }
     mixer(const mixer&) = delete;
     mixer& operator=(const mixer&) = delete;
     ~mixer() {
         if (context_) {
-            alDeleteSources(voices_.size(), voices_.data());
+            for (voice& each : voices_) alDeleteSources(1, &each.source);
             for (const auto& [name, buffer] : buffers_) alDeleteBuffers(1, &buffer);
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(context_);
@@ -43,37 +76,76 @@ public:
 
     bool works() const { return context_ != nullptr; }
     ALCdevice* device() const { return device_; }
+    void next_frame() { ++frame_; }
 
     // 0 for a sound without samples.
-    ALuint buffer_of(const sound& wanted) {
-        const auto [entry, is_new] = buffers_.try_emplace(wanted.name, 0);
-        if (const auto samples = is_new ? wanted.make_samples() : std::vector<std::int16_t>();
-            !samples.empty()) {
-            alGenBuffers(1, &entry->second);
-            alBufferData(entry->second, AL_FORMAT_MONO16, samples.data(),
-                         static_cast<ALsizei>(std::span(samples).size_bytes()), samples_per_second);
-        }
-        return entry->second;
+    ALuint buffer_of(const sound& wanted, double pitch) {
+        make_buffer(wanted, pitch);
+        return buffers_.at({wanted.name, wanted.take_at(pitch)});
     }
 
-    // A voice that is free, else the one that started longest ago.
-    ALuint take_voice() {
-        auto voice = std::ranges::find_if(voices_, [](ALuint source) {
-            ALint state = AL_STOPPED;
-            alGetSourcei(source, AL_SOURCE_STATE, &state);
-            return state != AL_PLAYING;
+    // False when it was made before.
+    bool make_buffer(const sound& wanted, double pitch) {
+        const auto [entry, is_new] = buffers_.try_emplace({wanted.name, wanted.take_at(pitch)}, 0);
+        if (const recording made = is_new ? wanted.samples_at(pitch) : recording{}; !made.samples.empty()) {
+            alGenBuffers(1, &entry->second);
+            alBufferData(entry->second, AL_FORMAT_MONO16, made.samples.data(),
+                         static_cast<ALsizei>(std::span(made.samples).size_bytes()), made.rate);
+        }
+        return is_new;
+    }
+
+    // The voice that this start joins, when the same sound was started in the same frame at the same pitch
+    // and place; else one that is free.
+    voice& voice_for(const start_key& key) {
+        const auto joined = std::ranges::find_if(voices_, [&](const voice& each) {
+            return each.frame == frame_ && each.starts > 0 && each.key == key;
         });
-        if (voice == voices_.end()) voice = voices_.begin();
-        std::rotate(voice, voice + 1, voices_.end());
-        alSourceStop(voices_.back());
-        return voices_.back();
+        if (joined != voices_.end()) {
+            ++joined->starts;
+            return *joined;
+        }
+        voice& taken = take_voice();
+        taken = {.source = taken.source, .started = ++starts_, .frame = frame_, .key = key, .starts = 1};
+        return taken;
     }
 
 private:
+    static constexpr int most_starts = 256;
+    // Beyond this many, the oldest fades out to make room: a voice stopped while it sounds clicks.
+    static constexpr std::size_t most_sounding = 88;
+
+    static bool is_playing(const voice& each) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(each.source, AL_SOURCE_STATE, &state);
+        return state == AL_PLAYING;
+    }
+
+    voice& take_voice() {
+        std::vector<voice*> sounding, fading, free;
+        for (voice& each : voices_)
+            (!is_playing(each) ? free : each.fading ? fading : sounding).push_back(&each);
+        const auto oldest = [](const std::vector<voice*>& group) {
+            return *std::ranges::min_element(group, {}, &voice::started);
+        };
+        if (sounding.size() >= most_sounding) {
+            // The gain glides to 0 over the device's next mixing period rather than stepping there.
+            voice& faded = *oldest(sounding);
+            alSourcef(faded.source, AL_GAIN, 0);
+            faded.fading = true;
+            faded.starts = 0;
+        }
+        voice& taken = free.empty() ? *oldest(fading) : *free.front();
+        alSourceStop(taken.source);
+        return taken;
+    }
+
     ALCdevice* device_;
     ALCcontext* context_ = nullptr;
-    std::array<ALuint, 96> voices_{};
-    std::unordered_map<std::string, ALuint> buffers_;
+    std::array<voice, 96> voices_{};
+    std::map<std::pair<std::string, int>, ALuint> buffers_;  // by name and take
+    std::uint64_t frame_ = 0;
+    std::uint64_t starts_ = 0;
 };
 
 audio::audio(audio_output output) : output_(output) {}
@@ -86,24 +158,38 @@ audio::mixer* audio::open_mixer() {
 
 void audio::load(std::span<const sound> sounds) {
     if (!open_mixer()) return;
-    for (const sound& each : sounds) mixer_->buffer_of(each);
+    for (const sound& each : sounds) {
+        if (!each.take_of) mixer_->buffer_of(each, 1);
+    }
+}
+
+bool audio::load(const sound& instrument, double pitch) {
+    return open_mixer() && mixer_->make_buffer(instrument, pitch);
+}
+
+void audio::next_frame() {
+    if (mixer_) mixer_->next_frame();
 }
 
 void audio::play(const sound& played, double pitch, const std::optional<sound_place>& place) {
     if (on_play) on_play(played, pitch);
-    const ALuint buffer = open_mixer() ? mixer_->buffer_of(played) : 0;
+    const ALuint buffer = open_mixer() ? mixer_->buffer_of(played, pitch) : 0;
     if (buffer == 0) return;
 
-    const ALuint voice = mixer_->take_voice();
+    const voice& joined =
+        mixer_->voice_for({buffer, pitch, place ? std::optional(place->position) : std::nullopt});
+    const ALuint source = joined.source;
+    alSourcef(source, AL_GAIN, static_cast<float>(gain_of_starts(joined.starts)));
+    if (joined.starts > 1) return;
     const sound_place where = place.value_or(sound_place{});
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcef(voice, AL_PITCH, static_cast<float>(pitch));
-    alSourcei(voice, AL_SOURCE_RELATIVE, !place);
-    alSource3f(voice, AL_POSITION, where.position.x, where.position.y, where.position.z);
-    alSourcef(voice, AL_REFERENCE_DISTANCE, where.reference_distance);
-    alSourcef(voice, AL_MAX_DISTANCE, where.largest_distance);
-    alSourcef(voice, AL_ROLLOFF_FACTOR, where.falloff);
-    alSourcePlay(voice);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcef(source, AL_PITCH, static_cast<float>(pitch));
+    alSourcei(source, AL_SOURCE_RELATIVE, !place);
+    alSource3f(source, AL_POSITION, where.position.x, where.position.y, where.position.z);
+    alSourcef(source, AL_REFERENCE_DISTANCE, where.reference_distance);
+    alSourcef(source, AL_MAX_DISTANCE, where.largest_distance);
+    alSourcef(source, AL_ROLLOFF_FACTOR, where.falloff);
+    alSourcePlay(source);
 }
 
 void audio::place_listener(sound_position position) {

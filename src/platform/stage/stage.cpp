@@ -31,6 +31,7 @@ void stage::start(room first) {
 
 void stage::run_frame() {
     was_paused_ = std::exchange(device_.pause_pending, false);
+    device_.audio.next_frame();
     const timer_id newest_timer = last_timer_;
     take_input();
     device_.dialogs.deliver();

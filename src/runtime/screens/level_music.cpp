@@ -24,9 +24,13 @@ public:
         const song_beat beat = stepper_.advance(*this_song);
         if (beat == song_beat::start_again && play_once) return remove();
         // While music is switched off the song goes on in silence.
-        if (beat == song_beat::none || !app_.game_run_state.game_music) return;
-        if (const auto sheet = this_song->sheet_in(stepper_.sheet))
-            sound_step(stage().device().audio, app_.system_tables, *this_song, *sheet, stepper_.position);
+        if (!app_.game_run_state.game_music) return;
+        audio& output = stage().device().audio;
+        if (const auto sheet = this_song->sheet_in(stepper_.sheet); sheet && beat != song_beat::none)
+            sound_step(output, app_.system_tables, *this_song, *sheet, stepper_.position);
+        const auto [slot, position] = stepper_.coming(*this_song);
+        if (const auto sheet = this_song->sheet_in(slot))
+            prepare_step(output, app_.system_tables, *this_song, *sheet, position);
     }
 
 private:

@@ -17,7 +17,10 @@ constexpr int tone_count = 10;
 struct named_sound {
     std::string name;
     std::vector<std::int16_t> wave;
+    double rate = 44100;  // the measures count 44100 samples a second; times and frequencies are scaled
 };
+
+constexpr double output_rate = 44100;
 
 std::vector<named_sound> effects() {
     std::vector<named_sound> all;
@@ -26,17 +29,20 @@ std::vector<named_sound> effects() {
     return all;
 }
 
+// The take of the note C.
 std::vector<named_sound> instruments(int count = instrument_count) {
     std::vector<named_sound> all;
-    for (int n = 0; n < count; ++n)
-        all.push_back({"instrument " + std::to_string(n), synthesize_instrument(n)});
+    for (int n = 0; n < count; ++n) {
+        instrument_take take = synthesize_instrument(n, take_of_pitch(1));
+        all.push_back(
+            {"instrument " + std::to_string(n), std::move(take.samples), static_cast<double>(take.rate)});
+    }
     return all;
 }
 
-double highest_peak(const std::vector<named_sound>& sounds) {
-    double peak = 0;
-    for (const named_sound& sound : sounds) peak = std::max(peak, peak_of(sound.wave));
-    return peak;
+// The note's pitch ratios stand within 2.2 cents of equal temperament.
+double pitch_of_note(int note) {
+    return std::exp2(note / 12.0);
 }
 
 TEST(sounds, row_zero_and_numbers_outside_the_tables_are_silent) {
@@ -44,8 +50,10 @@ TEST(sounds, row_zero_and_numbers_outside_the_tables_are_silent) {
         EXPECT_TRUE(synthesize_effect(row).empty()) << row;
         EXPECT_EQ(effect_description(row), "") << row;
     }
-    EXPECT_TRUE(synthesize_instrument(-1).empty());
-    EXPECT_TRUE(synthesize_instrument(instrument_count).empty());
+    for (const int number : {-1, instrument_count})
+        EXPECT_TRUE(synthesize_instrument(number, 0).samples.empty());
+    for (const int take : {-1, instrument_takes}) EXPECT_TRUE(synthesize_instrument(0, take).samples.empty());
+    for (const double pitch : {0.0, 0.9, 4.0}) EXPECT_EQ(take_of_pitch(pitch), -1) << pitch;
 }
 
 TEST(sounds, each_effect_has_a_description_of_its_own) {
@@ -62,10 +70,10 @@ TEST(sounds, a_sound_is_the_same_whatever_was_made_before_it) {
 
 TEST(sounds, all_are_short_and_start_and_end_without_a_click) {
     for (const auto& sounds : {effects(), instruments()}) {
-        for (const auto& [name, wave] : sounds) {
+        for (const auto& [name, wave, rate] : sounds) {
             SCOPED_TRACE(name);
-            ASSERT_GE(seconds_of(wave), 0.05);
-            EXPECT_LE(seconds_of(wave), 1.5);
+            ASSERT_GE(seconds_of(wave) * output_rate / rate, 0.05);
+            EXPECT_LE(seconds_of(wave) * output_rate / rate, 1.5);
             EXPECT_EQ(wave.front(), 0);
             EXPECT_LT(peak_of(samples(wave).first(5)), 0.01);
             EXPECT_EQ(wave.back(), 0);
@@ -77,7 +85,7 @@ TEST(sounds, all_are_short_and_start_and_end_without_a_click) {
 TEST(sounds, no_two_sound_alike) {
     for (const auto& sounds : {effects(), instruments()}) {
         std::vector<fingerprint> prints;
-        for (const auto& [name, wave] : sounds) {
+        for (const auto& [name, wave, rate] : sounds) {
             const fingerprint print(wave);
             for (std::size_t i = 0; i < prints.size(); ++i) {
                 EXPECT_GT(print.distance_to(prints[i]), 3) << name << " and " << sounds[i].name;
@@ -87,26 +95,67 @@ TEST(sounds, no_two_sound_alike) {
     }
 }
 
-TEST(sounds, loudness_is_even_with_the_music_below_the_effects) {
-    for (const auto& [name, wave] : effects()) EXPECT_NEAR(loudness_of(wave), -19.5, 3) << name;
-    for (const auto& [name, wave] : instruments()) EXPECT_NEAR(loudness_of(wave), -25.5, 2.5) << name;
+TEST(sounds, loudness_follows_the_kind_and_size_of_an_effect) {
+    const struct {
+        int louder, quieter;
+        double by_at_least;
+    } pairs[] = {
+        {1, 6, 8},     // the pistol above the silenced shot
+        {3, 19, 10},   // the shotgun above the empty click
+        {22, 38, 15},  // the big explosion above the button beep
+        {22, 21, 2},   // the big explosion above the small one
+        {1, 38, 8},    // a shot above a beep
+    };
+    for (const auto& [louder, quieter, by_at_least] : pairs) {
+        EXPECT_GT(loudness_of(synthesize_effect(louder)) - loudness_of(synthesize_effect(quieter)),
+                  by_at_least)
+            << effect_description(louder) << " and " << effect_description(quieter);
+    }
 }
 
-TEST(sounds, three_notes_and_an_effect_cannot_clip) {
-    EXPECT_LT(3 * highest_peak(instruments()) + highest_peak(effects()), 1);
+TEST(sounds, the_instruments_are_even) {
+    for (const auto& [name, wave, rate] : instruments()) EXPECT_NEAR(loudness_of(wave), -22, 3) << name;
 }
 
 TEST(sounds, the_tones_are_at_middle_c) {
     constexpr double middle_c = 261.626;
-    for (const auto& [name, wave] : instruments(tone_count)) {
-        EXPECT_NEAR(1200 * std::log2(pitch_of(wave) / middle_c), 0, 5) << name << ", in cents";
+    for (const auto& [name, wave, rate] : instruments(tone_count)) {
+        EXPECT_NEAR(1200 * std::log2(pitch_of(wave) * rate / output_rate / middle_c), 0, 5)
+            << name << ", in cents";
     }
 }
 
-TEST(sounds, the_tones_hold_nothing_that_would_fold_back_two_octaves_up) {
-    constexpr double highest_hertz = 22050;
-    for (const auto& [name, wave] : instruments(tone_count)) {
-        EXPECT_LT(10 * std::log10(spectrum(wave).share(highest_hertz / 4, highest_hertz)), -50) << name;
+// A note played `pitch` times as fast as its take folds back all that the take holds above 22050 / `pitch`
+// Hz, and the pitch ratios stand up to 2.2 cents off the notes.
+TEST(sounds, every_note_is_clean) {
+    for (int number = 0; number < instrument_count; ++number) {
+        for (const int note : {0, 12, 23}) {
+            for (const double off_in_cents : {-2.2, 2.2}) {
+                SCOPED_TRACE("instrument " + std::to_string(number) + ", note " + std::to_string(note));
+                const double pitch = pitch_of_note(note) * std::exp2(off_in_cents / 1200);
+                const instrument_take take = synthesize_instrument(number, take_of_pitch(pitch));
+                // The measures count 44100 samples a second.
+                const double scale = output_rate / take.rate;
+                const double highest_kept = scale * output_rate / 2 / pitch;
+                const spectrum colour(take.samples);
+                EXPECT_LT(10 * std::log10(colour.share(highest_kept, output_rate / 2)), -40);
+            }
+        }
+    }
+}
+
+// Played at its pitch, every note keeps the length of C, to within the semitone and a half that lie
+// between a note and the middle of its take.
+TEST(sounds, a_note_lasts_as_long_as_at_its_pitch_it_should) {
+    for (int number = 0; number < instrument_count; ++number) {
+        const auto heard_seconds = [&](int note) {
+            const double pitch = pitch_of_note(note);
+            const instrument_take take = synthesize_instrument(number, take_of_pitch(pitch));
+            return static_cast<double>(take.samples.size()) / take.rate / pitch;
+        };
+        const double at_c = heard_seconds(0);
+        for (int note = 1; note < 24; ++note)
+            EXPECT_NEAR(heard_seconds(note) / at_c, 1, 0.2) << number << ", note " << note;
     }
 }
 

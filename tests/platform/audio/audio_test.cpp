@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace brackwind {
 namespace {
@@ -38,6 +39,122 @@ TEST(audio, a_far_sound_is_quieter) {
     const int at_listener = std::ranges::max(quarter_second_of(1, sound_place{}));
     const int far_off = std::ranges::max(quarter_second_of(1, sound_place{{0, 0, -300}}));
     EXPECT_NEAR(static_cast<double>(far_off) / at_listener, 1.0 / 3, 0.1);
+}
+
+// A steady level shows at once how many voices sound and how loud.
+sound level_of(int value, const std::string& name = "level") {
+    return {name, [value] {
+                return std::vector<std::int16_t>(samples_per_second, static_cast<std::int16_t>(value));
+            }};
+}
+
+int left_after(audio& output, int sample_pairs) {
+    return output.render(sample_pairs)[2 * sample_pairs - 2];
+}
+
+TEST(audio, one_sound_started_often_in_a_frame_plays_once_a_little_louder) {
+    const sound played = level_of(1000);
+    audio alone(audio_output::memory);
+    alone.play(played);
+    const int once = left_after(alone, 500);
+    for (const int starts : {2, 6, 32}) {
+        audio output(audio_output::memory);
+        int told = 0;
+        output.on_play = [&](const sound&, double) { ++told; };
+        for (int n = 0; n < starts; ++n) output.play(played);
+        EXPECT_EQ(told, starts);
+        EXPECT_NEAR(left_after(output, 500), once * gain_of_starts(starts), 3) << starts;
+        EXPECT_LT(gain_of_starts(starts), 2.01);
+        EXPECT_GT(gain_of_starts(starts), gain_of_starts(starts / 2));
+    }
+}
+
+// Two takes: the first for pitches below 2, the second made at half the rate, so that at pitch 2 it plays
+// at the output's. Each lasts a second as it is made, and sounds as long as its rate says.
+TEST(audio, an_instrument_makes_each_take_once_as_it_is_loaded_or_first_played) {
+    int made = 0;
+    const sound instrument{.name = "instrument",
+                           .take_of = [](double pitch) { return pitch < 2 ? 0 : 1; },
+                           .make_take =
+                               [&made](int take) {
+                                   ++made;
+                                   const int rate = samples_per_second / (take + 1);
+                                   return recording{std::vector<std::int16_t>(rate, 1000), rate};
+                               }};
+    audio output(audio_output::memory);
+    output.load(std::span(&instrument, 1));
+    EXPECT_EQ(made, 0);
+    output.load(instrument, 1.5);
+    output.play(instrument, 1);
+    EXPECT_EQ(made, 1);
+    output.next_frame();
+    output.play(instrument, 2);
+    EXPECT_EQ(made, 2);
+
+    // At 1 the first take sounds for a second, at 2 the second for half of one: the two together until
+    // then, the first alone after.
+    const auto left = [](const std::vector<std::int16_t>& samples, double seconds) {
+        return samples[2 * static_cast<std::size_t>(seconds * samples_per_second)];
+    };
+    const auto heard = output.render(samples_per_second * 6 / 5);
+    EXPECT_NEAR(left(heard, 0.3), 2 * left(heard, 0.7), 20);
+    EXPECT_GT(left(heard, 0.7), 500);
+    EXPECT_LT(std::abs(left(heard, 1.1)), 10);
+    output.play(instrument, 3);
+    EXPECT_EQ(made, 2);
+}
+
+TEST(audio, starts_apart_in_time_pitch_or_place_each_have_a_voice) {
+    struct start {
+        const sound& played;
+        double pitch = 1;
+        std::optional<sound_place> place;
+        bool in_next_frame = false;
+    };
+    const sound played = level_of(1000);
+    const sound other = level_of(1000, "other");
+    const std::vector<start> cases[] = {
+        {{played}, {played, 1, {}, true}},
+        {{played, 1}, {played, 1.5}},
+        {{played, 1, sound_place{{-50, 0, 0}}}, {played, 1, sound_place{{50, 0, 0}}}},
+        {{played}, {other}},
+    };
+    const auto heard = [](const std::vector<start>& starts) {
+        audio output(audio_output::memory);
+        for (const start& each : starts) {
+            if (each.in_next_frame) output.next_frame();
+            output.play(each.played, each.pitch, each.place);
+        }
+        return left_after(output, 500);
+    };
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        int alone = 0;
+        for (const start& each : cases[n]) alone += heard({{each.played, each.pitch, each.place}});
+        EXPECT_NEAR(heard(cases[n]), alone, 4) << n;
+    }
+}
+
+TEST(audio, a_voice_taken_for_a_new_sound_fades_out) {
+    audio output(audio_output::memory);
+    for (int n = 0; n < 96; ++n) output.play(level_of(300, "level " + std::to_string(n)));
+    const int all = left_after(output, 1000);
+    output.play(level_of(0, "silence"));
+    const auto after = output.render(4000);
+    int steepest = 0;
+    for (std::size_t i = 2; i < after.size(); i += 2)
+        steepest = std::max(steepest, std::abs(after[i] - after[i - 2]));
+    EXPECT_LT(after[after.size() - 2], all - 100);  // one voice has gone
+    EXPECT_LT(steepest, 20);                        // and went smoothly
+}
+
+TEST(audio, a_mix_beyond_full_scale_is_held_by_the_limiter) {
+    audio output(audio_output::memory);
+    for (int n = 0; n < 12; ++n) output.play(sound{"tone " + std::to_string(n), tone.make_samples});
+    const auto samples = output.render(samples_per_second / 4);
+    // Twelve tones in step reach 4.8 times full scale: clipped, 86% of the samples would be flat. The
+    // limiter lets the very first crests through while it takes hold.
+    EXPECT_LT(std::ranges::count_if(samples, [](std::int16_t s) { return std::abs(s) >= 32767; }), 200);
+    EXPECT_GT(std::ranges::max(samples), 20000);
 }
 
 }  // namespace

@@ -159,5 +159,39 @@ TEST(level_run, without_a_player_an_installed_game_shows_its_sky_colour_and_can_
     EXPECT_EQ(app.place(), "TITLE");
 }
 
+// A start with many ends plays its sound once for each, up to 32 times in one frame: every start is told,
+// but the mix hears one voice, a little louder, not 32 in step.
+TEST(level_run, a_teleport_burst_reaches_the_mix_as_one_voice) {
+    constexpr int teleport_sound = 39;  // "Teleport out"
+    constexpr int ends = 40;
+    scratch_folder folder;
+    flow_app app(folder, 0, {}, audio_output::memory);
+    level_sketch level(app.store());
+    level.add(class_fps_player, {0, 0}, {{"move_speed", 8}});
+    level.add(class_fps_teleport_start, {60, 0}, {{"gate_number", 3}, {"sound", teleport_sound}});
+    for (int n = 0; n < ends; ++n) level.add(class_fps_teleport_end, {400, 40.0f * n}, {{"number", 3}});
+    app.run(system_level_count);
+    app.take_sounds();
+
+    app.keydown('W');
+    std::vector<started_sound> started;
+    for (int frame = 0; frame < 60 && started.empty(); ++frame) {
+        app.wait(1);
+        started = app.take_sounds();
+    }
+    const sound& played = app.state().system_tables.sound_in_row(teleport_sound);
+    EXPECT_THAT(started, testing::AllOf(testing::SizeIs(32), testing::Each(started_sound{played.name})));
+
+    const auto peak_of = [](const std::vector<std::int16_t>& samples) {
+        return std::ranges::max(samples, {}, [](std::int16_t s) { return std::abs(s); });
+    };
+    // The app's output is heard first: opening another makes that one current.
+    const double heard = std::abs(peak_of(app.current_stage().device().audio.render(samples_per_second / 2)));
+    audio alone(audio_output::memory);
+    alone.play(played);
+    const double once = std::abs(peak_of(alone.render(samples_per_second / 2)));
+    EXPECT_NEAR(heard / once, gain_of_starts(32), 0.05);
+}
+
 }  // namespace
 }  // namespace brackwind

@@ -10,8 +10,9 @@ namespace brackwind {
 
 class flow_app : public test_app {
 public:
-    flow_app(const scratch_folder& folder, int user_levels, app_options options = {})
-        : test_app(folder, std::move(options)) {
+    flow_app(const scratch_folder& folder, int user_levels, app_options options = {},
+             audio_output audio = audio_output::none)
+        : test_app(folder, std::move(options), {.audio = audio}) {
         create_project("Maze", "empty");
         store().levels.resize(system_level_count);
         for (int level = 0; level < user_levels; ++level) append(store().levels, store().make_level());

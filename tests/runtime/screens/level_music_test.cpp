@@ -1,5 +1,8 @@
 #include "runtime/screens/level_music.h"
 
+#include <map>
+#include <ranges>
+
 #include "support/heard_notes.h"
 
 namespace brackwind {
@@ -97,6 +100,51 @@ TEST_F(level_music, a_system_screen_takes_its_song_from_the_game_settings) {
         run(screen);
         EXPECT_EQ(listen(app, 3 * sheet_frames), (notes{opening, closing})) << key;
     }
+}
+
+// The notes are made ahead, one a frame, in the steps before they sound: no step has to make its own,
+// even at the fastest tempo with three new notes in every step.
+TEST(level_music_notes, are_made_before_they_sound_and_never_two_in_a_frame) {
+    scratch_folder folder;
+    test_app app(folder, {}, {.audio = audio_output::memory});
+    app.create_project();
+    app.state().level_editor_state.led_static = false;
+    class_level& level = append(app.store().levels, app.store().make_level());
+    class_song& song = append(app.store().songs, app.store().make_song());
+    song.tempo = 2;
+    for (int step = 0; step < steps_per_sheet; ++step) {
+        for (int track = 0; track < track_count; ++track)
+            song.tracks[track][cell_number(0, step)] =
+                song_note{(3 * step + track) % 14, step + track}.cell();
+    }
+    level.props.set_prop("song", song.UID.text());
+
+    int frame = 0;
+    std::map<std::pair<int, int>, int> made_in;  // by instrument and take
+    std::map<int, int> made_per_frame;
+    auto& instruments = app.state().system_tables.system_song_sounds;
+    for (int number = 0; number < instrument_count; ++number) {
+        instruments[number].make_take = [&, number, make = instruments[number].make_take](int take) {
+            made_in.try_emplace({number, take}, frame);
+            ++made_per_frame[frame];
+            return make(take);
+        };
+    }
+    app.state().game_run_state.current_game_level = level;
+    app.app().current_stage().enter(room::room_gameplay_init);
+    app.take_sounds();
+    for (frame = 1; frame <= 6 * steps_per_sheet + 1; ++frame) {
+        app.wait(1);
+        for (const started_sound& started : app.take_sounds()) {
+            const auto instrument = std::ranges::find(instruments, started.name, &sound::name);
+            const int number = static_cast<int>(instrument - instruments.begin());
+            const auto made = made_in.find({number, take_of_pitch(started.pitch)});
+            ASSERT_NE(made, made_in.end()) << started.name;
+            EXPECT_LT(made->second, frame) << started.name << " at " << started.pitch;
+        }
+    }
+    EXPECT_EQ(made_in.size(), 3u * steps_per_sheet);
+    EXPECT_LE(std::ranges::max(made_per_frame | std::views::values), 1);
 }
 
 }  // namespace
