@@ -103,7 +103,7 @@ TEST_F(still_frames, a_picture_on_show_that_is_spoilt_or_lost_is_drawn_again_who
         spoil();
         EXPECT_TRUE(draw(base)) << what;
         EXPECT_EQ(std::vector(screen.drawn_parts().begin(), screen.drawn_parts().end()),
-                  std::vector{pixel_rect{0, 0, 960, 640}})
+                  (std::vector{pixel_rect{0, 0, 960, 640}}))
             << what;
         EXPECT_FALSE(draw(base)) << what;
     }
