@@ -48,5 +48,22 @@ TEST(still_screens, the_start_menu_sways_on_in_a_few_frames_a_second) {
     EXPECT_LT(drawn, 1200 / 3);
 }
 
+// The blink of the selected element of the head-up display, and the toast of its selection, as they go.
+TEST(still_screens, a_small_animation_is_drawn_only_where_it_changes_and_looks_as_drawn_whole) {
+    const scratch_folder folder;
+    test_app app(folder);
+    app.create_project();
+    app.tap("btn_object_manager");
+    app.tap("object_manager_button");
+    app.tap("hud_editor_button");
+    app.wait(3);
+    app.tap("btn_hud_text");
+    for (int frame = 0; frame < 24; ++frame) {
+        app.wait(1);
+        const image partly = app.shot();
+        EXPECT_EQ(partly, app.whole_shot()) << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace brackwind

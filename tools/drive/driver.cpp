@@ -140,6 +140,12 @@ image driver::shot() {
     return draw().read_pixels();
 }
 
+image driver::whole_shot() {
+    if (ended()) throw driver_error("the app has ended");
+    if (display_) display_->invalidate();
+    return draw().read_pixels();
+}
+
 std::string driver::screen() const {
     return std::string(screen_of(app_->current_stage().current_room()).name);
 }

@@ -59,6 +59,8 @@ public:
     void settle();
     void pause() { device_.note_pause(); }
     image shot();
+    // The same picture drawn whole, as after the window was exposed; `shot` draws only what changed.
+    image whole_shot();
 
     int frame() const { return frame_; }
     // Those whose picture was not the one on show already.

@@ -1,12 +1,15 @@
 #include "platform/graphics/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "platform/graphics/changed_region.h"
 #include "platform/graphics/gl_objects.h"
 #include "platform/graphics/overdraw.h"
 #include "platform/graphics/view_volume.h"
@@ -188,6 +191,15 @@ struct stream_step {
 };
 using frame_step = std::variant<clear_step, clip_step, flat_step, scene_step, mesh_step, stream_step>;
 
+// What one drawing of a frame is made from, beyond its step: a clear, a quad of a flat step, a scene's depth
+// clear or a mesh.
+struct drawing_source {
+    std::size_t step = 0;
+    std::size_t quad = 0;  // of a flat step, in the frame's flat vertices
+    pixel_rect clip;
+    pixel_rect port;
+};
+
 struct frame_request {
     int width = 0;
     int height = 0;
@@ -196,18 +208,115 @@ struct frame_request {
     std::vector<mesh_vertex> gathered;
     // False when the frame must be drawn whatever the next one asks for.
     bool comparable = true;
+    // Set when the frame is drawn: its drawings one by one, and the place of each step that draws.
+    std::vector<placed_drawing> drawings;
+    std::vector<drawing_source> sources;
+    std::vector<pixel_rect> step_areas;
 
     void clear() {
         steps.clear();
         flat.clear();
         gathered.clear();
         comparable = true;
+        drawings.clear();
+        sources.clear();
+        step_areas.clear();
     }
     friend bool operator==(const frame_request& a, const frame_request& b) {
         return a.comparable && b.comparable && a.width == b.width && a.height == b.height &&
                a.steps == b.steps && a.flat == b.flat;
     }
 };
+
+std::size_t mixed(std::size_t hash, std::size_t more) {
+    return hash ^ (more + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2));
+}
+
+std::size_t hash_of(pixel_rect area) {
+    const std::string_view bytes(reinterpret_cast<const char*>(&area), sizeof area);
+    return std::hash<std::string_view>{}(bytes);
+}
+
+// The pixels whose centres a quad with these corners can cover.
+pixel_rect covered_by(std::span<const flat_vertex> corners) {
+    float left = corners[0].position.x;
+    float right = left;
+    float top = corners[0].position.y;
+    float bottom = top;
+    for (const flat_vertex& corner : corners) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y);
+        bottom = std::max(bottom, corner.position.y);
+    }
+    // Far beyond any display, a place is kept from overflowing.
+    constexpr float far = 1 << 20;
+    const auto whole = [&](float place) { return static_cast<int>(std::clamp(place, -far, far)); };
+    const int x = whole(std::floor(left));
+    const int y = whole(std::floor(top));
+    return {x, y, whole(std::ceil(right)) - x, whole(std::ceil(bottom)) - y};
+}
+
+std::size_t hash_of(const texture& picture) {
+    return mixed(std::hash<const void*>{}(picture.shared_pixels().get()),
+                 static_cast<std::size_t>(picture.filter()));
+}
+
+// Lists what each step of `request` draws, and where.
+void place_drawings(frame_request& request) {
+    const pixel_rect display{0, 0, request.width, request.height};
+    pixel_rect clip = display;
+    pixel_rect port = display;
+    request.step_areas.assign(request.steps.size(), {});
+    for (std::size_t step = 0; step < request.steps.size(); ++step) {
+        const frame_step& asked = request.steps[step];
+        const auto add = [&](pixel_rect area, std::size_t hash, std::size_t quad = 0) {
+            area = overlap(area, clip);
+            request.drawings.push_back({mixed(mixed(hash, hash_of(clip)), asked.index()), area});
+            request.sources.push_back({step, quad, clip, port});
+            pixel_rect& step_area = request.step_areas[step];
+            step_area = is_empty(step_area) ? area : box_around(step_area, area);
+        };
+        if (const auto* clipped = std::get_if<clip_step>(&asked)) {
+            clip = overlap(clipped->clip, display);
+        } else if (const auto* cleared = std::get_if<clear_step>(&asked)) {
+            const color fill = cleared->fill;
+            add(clip, std::size_t{fill.r} | std::size_t{fill.g} << 8 | std::size_t{fill.b} << 16);
+        } else if (const auto* flat = std::get_if<flat_step>(&asked)) {
+            for (std::size_t quad = flat->first; quad < flat->first + flat->quads; ++quad) {
+                const std::span<const flat_vertex> corners(request.flat.data() + 4 * quad, 4);
+                const std::string_view bytes(reinterpret_cast<const char*>(corners.data()),
+                                             corners.size_bytes());
+                add(covered_by(corners), mixed(std::hash<std::string_view>{}(bytes), hash_of(flat->picture)),
+                    quad);
+            }
+        } else if (const auto* scene = std::get_if<scene_step>(&asked)) {
+            port = scene->port;
+            add(clip, hash_of(port));
+        } else if (const auto* solid = std::get_if<mesh_step>(&asked)) {
+            add(port,
+                mixed(std::hash<const void*>{}(solid->shape.shared_data().get()), hash_of(solid->picture)));
+        } else {
+            add(port, 0);
+        }
+    }
+}
+
+// Whether drawing `i` of `before` draws just what drawing `j` of `now` does.
+bool same_drawing(const frame_request& before, std::size_t i, const frame_request& now, std::size_t j) {
+    const drawing_source& a = before.sources[i];
+    const drawing_source& b = now.sources[j];
+    const frame_step& first = before.steps[a.step];
+    const frame_step& second = now.steps[b.step];
+    if (first.index() != second.index() || a.clip != b.clip || a.port != b.port) return false;
+    if (const auto* flat = std::get_if<flat_step>(&first)) {
+        return same_picture(flat->picture, std::get<flat_step>(second).picture) &&
+               std::equal(before.flat.begin() + static_cast<std::ptrdiff_t>(4 * a.quad),
+                          before.flat.begin() + static_cast<std::ptrdiff_t>(4 * a.quad + 4),
+                          now.flat.begin() + static_cast<std::ptrdiff_t>(4 * b.quad));
+    }
+    return first == second;
+}
 
 }  // namespace
 
@@ -227,6 +336,13 @@ struct renderer::state {
     frame_request shown;
     bool shown_kept = false;
     bool drawn = false;
+    // How many frames ago the frame that the buffer holds was drawn; 0 when nobody knows.
+    int picture_age = 0;
+    // Where each of the last frames drawn differs from the one before it, the newest first.
+    std::vector<changed_region> recent_changes;
+    std::vector<pixel_rect> drawn_parts;
+    // No drawing reaches beyond it.
+    pixel_rect bound;
 
     gl_program flat_program{flat_vertex_shader, flat_fragment_shader};
     // Without and with the alpha test; compiled when first needed, since menus need neither.
@@ -283,7 +399,7 @@ struct renderer::state {
         glClearColor(step.fill.r / 255.0f, step.fill.g / 255.0f, step.fill.b / 255.0f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    void send(const clip_step& step) { set_box(glScissor, step.clip); }
+    void send(const clip_step& step) { set_box(glScissor, overlap(step.clip, bound)); }
     void send(const flat_step& step) {
         glViewport(0, 0, width, height);
         glDisable(GL_DEPTH_TEST);
@@ -329,6 +445,51 @@ struct renderer::state {
     void send_request() {
         for (; steps_sent < request.steps.size(); ++steps_sent)
             std::visit([this](const auto& step) { send(step); }, request.steps[steps_sent]);
+    }
+
+    // Sends every step again with `part` as the bound, leaving out those that draw nothing there.
+    void send_part(pixel_rect part) {
+        bound = part;
+        for (std::size_t step = 0; step < request.steps.size(); ++step) {
+            const frame_step& asked = request.steps[step];
+            const bool draws = !std::holds_alternative<clip_step>(asked) &&
+                               !std::holds_alternative<clear_step>(asked) &&
+                               !std::holds_alternative<scene_step>(asked);
+            if (draws && is_empty(overlap(request.step_areas[step], part))) continue;
+            std::visit([this](const auto& one) { send(one); }, asked);
+        }
+        bound = {0, 0, width, height};
+    }
+
+    // Draws the frame where it differs from the picture in the buffer, or whole where that is not known.
+    void draw_request() {
+        const pixel_rect display{0, 0, width, height};
+        changed_region changed(display);
+        place_drawings(request);
+        const bool known = shown_kept && steps_sent == 0 && request.comparable && shown.width == width &&
+                           shown.height == height;
+        if (known) {
+            add_unpaired(
+                shown.drawings, request.drawings,
+                [&](std::size_t i, std::size_t j) { return same_drawing(shown, i, request, j); }, changed);
+        } else {
+            changed.add_whole();
+        }
+        changed_region to_draw = changed;
+        if (picture_age < 1 || static_cast<std::size_t>(picture_age - 1) > recent_changes.size())
+            to_draw.add_whole();
+        for (int older = 0; older + 1 < picture_age && !to_draw.is_whole(); ++older)
+            to_draw.add(recent_changes[older]);
+
+        if (to_draw.is_whole()) {
+            send_request();
+        } else {
+            for (const pixel_rect part : to_draw.parts()) send_part(part);
+        }
+        drawn_parts.assign(to_draw.parts().begin(), to_draw.parts().end());
+        constexpr std::size_t ages_kept = 3;
+        recent_changes.insert(recent_changes.begin(), std::move(changed));
+        if (recent_changes.size() > ages_kept) recent_changes.pop_back();
     }
 
     // Binds the program, the picture and the vertices for drawing.
@@ -425,6 +586,7 @@ void renderer::begin_frame(int width, int height) {
     state_->request.width = width;
     state_->request.height = height;
     state_->steps_sent = 0;
+    state_->bound = {0, 0, width, height};
     set_clip({0, 0, width, height});
 }
 
@@ -432,7 +594,7 @@ void renderer::end_frame() {
     state& now = *state_;
     now.drawn = !now.shown_kept || now.steps_sent > 0 || !(now.request == now.shown);
     if (now.drawn) {
-        now.send_request();
+        now.draw_request();
         std::swap(now.shown, now.request);
         now.shown_kept = now.shown.comparable;
     }
@@ -443,6 +605,14 @@ void renderer::end_frame() {
 
 bool renderer::frame_drawn() const {
     return state_->drawn;
+}
+
+void renderer::set_picture_age(int frames_ago) {
+    state_->picture_age = frames_ago;
+}
+
+std::span<const pixel_rect> renderer::drawn_parts() const {
+    return state_->drawn_parts;
 }
 
 void renderer::invalidate() {

@@ -2,7 +2,9 @@
 // Screens draw through `painter` and `scene`, never through this.
 //
 // A frame is gathered first and drawn when it ends. One that asks for just what the picture on show was drawn
-// from is not drawn at all, so a still screen costs next to nothing and no screen has to know.
+// from is not drawn at all, so a still screen costs next to nothing and no screen has to know. Where the
+// buffer is known to hold an earlier frame, a frame is drawn only where its drawings differ from that one's,
+// so a small animation costs what it changes.
 #pragma once
 
 #include <array>
@@ -54,6 +56,13 @@ public:
     void end_frame();
     // Whether the frame that ended last was drawn.
     bool frame_drawn() const;
+    // The buffer that the next frames are drawn into holds the frame drawn so many frames before (1: the
+    // last one drawn), or nothing that is known, at 0. A frame is then drawn again only where it differs
+    // from that one.
+    void set_picture_age(int frames_ago);
+    // Where the frame drawn last was drawn, in the display's pixels from its top left: the whole display, or
+    // parts of it outside which the buffer kept what it held.
+    std::span<const pixel_rect> drawn_parts() const;
     // The picture on show is lost or spoilt, as when the window is exposed: the next frame is drawn whatever
     // it asks for.
     void invalidate();

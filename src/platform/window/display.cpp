@@ -73,6 +73,7 @@ display::display(device& services, display_kind kind, int width, int height)
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
     if (!context_) fail("OpenGL ES 3.0 is not available");
     renderer_ = std::make_unique<renderer>(device_.graphics);
+    buffer_ = std::make_unique<window_buffer>(window_.get(), kind);
 }
 
 // Its objects must be released in its own context, and a process may hold several displays.
@@ -85,6 +86,7 @@ bool display::draw(const std::function<void(painter&)>& picture) {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    renderer_->set_picture_age(buffer_->picture_age());
     {
         painter paint(*renderer_, device_.fonts, width, height);
         picture(paint);
@@ -93,7 +95,9 @@ bool display::draw(const std::function<void(painter&)>& picture) {
 }
 
 void display::present() {
-    SDL_GL_SwapWindow(window_.get());
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_.get(), nullptr, &height);
+    buffer_->show(renderer_->drawn_parts(), height);
 }
 
 bool display::is_hidden() const {

@@ -7,12 +7,11 @@
 #include "platform/graphics/painter.h"
 #include "platform/graphics/renderer.h"
 #include "platform/system/device.h"
+#include "platform/window/window_buffer.h"
 
 struct SDL_Window;
 
 namespace brackwind {
-
-enum class display_kind { window, offscreen };
 
 class display {
 public:
@@ -22,13 +21,16 @@ public:
 
     // False when the picture asked for is the one on show, which then stays as it is.
     bool draw(const std::function<void(painter&)>& picture);
-    // Of what was drawn last.
+    // Of what was drawn last; where the frame was drawn only in part, only that part may be sent to the
+    // window.
     void present();
     // The next picture is drawn whatever it is: the one on show was exposed, resized or moved.
     void invalidate() { renderer_->invalidate(); }
     void finish() { renderer_->finish(); }
     // Of what was drawn last, as long as it has not been presented since.
     image read_pixels() { return renderer_->read_pixels(); }
+    // Where the picture drawn last was drawn: the whole display, or the parts in which it changed.
+    std::span<const pixel_rect> drawn_parts() const { return renderer_->drawn_parts(); }
 
     bool is_hidden() const;
     // From the window's coordinates to the design space, and the window's size in the former.
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     std::unique_ptr<renderer> renderer_;
+    std::unique_ptr<window_buffer> buffer_;
 };
 
 }  // namespace brackwind

@@ -30,7 +30,8 @@ void run_frame_loop(device& services, display& shown, const std::function<bool()
         for (; due <= now; due += frame_time) {
             if (!run_frame()) return;
         }
-        // A frame that would show the picture on show is neither drawn nor presented.
+        // A frame that would show the picture on show is neither drawn nor presented; one in which little
+        // changed is drawn and presented only there.
         if (!shown.is_hidden() && shown.draw(draw)) shown.present();
     }
 }

@@ -91,7 +91,8 @@ TEST_F(still_frames, any_change_to_what_is_asked_for_is_drawn) {
     EXPECT_EQ(screen.read_pixels().at(inside_the_image.x, inside_the_image.y), red);
 }
 
-TEST_F(still_frames, a_picture_on_show_that_is_spoilt_or_lost_is_drawn_again) {
+// Whole, though it asks for just what is on show.
+TEST_F(still_frames, a_picture_on_show_that_is_spoilt_or_lost_is_drawn_again_whole) {
     const std::pair<const char*, std::function<void()>> spoilers[] = {
         {"the window was exposed, resized or moved", [&] { screen.invalidate(); }},
         {"the app was paused", [&] { services.note_pause(); }},
@@ -101,6 +102,9 @@ TEST_F(still_frames, a_picture_on_show_that_is_spoilt_or_lost_is_drawn_again) {
         draw(base);
         spoil();
         EXPECT_TRUE(draw(base)) << what;
+        EXPECT_EQ(std::vector(screen.drawn_parts().begin(), screen.drawn_parts().end()),
+                  (std::vector{pixel_rect{0, 0, 960, 640}}))
+            << what;
         EXPECT_FALSE(draw(base)) << what;
     }
 }
