@@ -9,6 +9,7 @@
 #include "core/ui/picture.h"
 #include "core/ui/tile_grid.h"
 #include "sprite_editor/canvas/canvas_operations.h"
+#include "sprite_editor/current_color_button.h"
 #include "sprite_editor/loupe.h"
 #include "sprite_editor/quick_palette.h"
 #include "sprite_editor/sprite_editor.h"
@@ -17,8 +18,6 @@
 
 namespace brackwind {
 namespace {
-
-constexpr rect current_color_area = side_button_area(6);
 
 void edit_tile(stage& stage, app_state& app, int tile) {
     load_canvas_from_tile(app, tile);
@@ -82,7 +81,7 @@ void build_sprite_editor(stage& stage, app_state& app) {
     add_quick_palette(stage, app);
     add_tile_buttons(stage, app);
     add_tool_bar(stage, app, editor);
-    add_current_color_button(stage, app, current_color_area);
+    add_current_color_button(stage, app);
 }
 
 void build_image_browser(stage& stage, app_state& app) {
