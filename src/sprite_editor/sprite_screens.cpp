@@ -1,11 +1,9 @@
 #include "sprite_editor/sprite_screens.h"
 
-#include "core/storage/project_savers.h"
 #include "core/ui/back_to_menu.h"
 #include "core/ui/depths.h"
 #include "core/ui/folder_browser.h"
 #include "core/ui/header_bar.h"
-#include "core/ui/notices.h"
 #include "core/ui/picture.h"
 #include "core/ui/tile_grid.h"
 #include "sprite_editor/canvas/canvas_operations.h"
@@ -13,29 +11,11 @@
 #include "sprite_editor/loupe.h"
 #include "sprite_editor/quick_palette.h"
 #include "sprite_editor/sprite_editor.h"
-#include "sprite_editor/texture_transfer.h"
+#include "sprite_editor/tile_changes.h"
 #include "sprite_editor/tool_bar.h"
 
 namespace brackwind {
 namespace {
-
-void edit_tile(stage& stage, app_state& app, int tile) {
-    load_canvas_from_tile(app, tile);
-    stage.enter(room::room_sprite_editor);
-}
-
-void step_to_tile(stage& stage, app_state& app, int by) {
-    report(stage, sed_store_current_sprite(app));
-    edit_tile(stage, app,
-              (app.editor_selection.current_sprite + by + editable_tile_count) % editable_tile_count);
-}
-
-void sed_back_button(stage& stage, app_state& app) {
-    outcome saved = sed_store_current_sprite(app);
-    saved &= save_game_icon(app.project_store);
-    report(stage, saved);
-    stage.enter(room::room_sprite_manager);
-}
 
 void draw_panels(painter& paint, int tile) {
     constexpr rect view = canvas_view::area;
