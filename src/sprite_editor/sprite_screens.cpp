@@ -1,13 +1,12 @@
 #include "sprite_editor/sprite_screens.h"
 
 #include "core/ui/back_to_menu.h"
-#include "core/ui/depths.h"
 #include "core/ui/folder_browser.h"
 #include "core/ui/header_bar.h"
-#include "core/ui/picture.h"
 #include "core/ui/tile_grid.h"
 #include "sprite_editor/canvas/canvas_operations.h"
 #include "sprite_editor/current_color_button.h"
+#include "sprite_editor/editor_panels.h"
 #include "sprite_editor/loupe.h"
 #include "sprite_editor/quick_palette.h"
 #include "sprite_editor/sprite_editor.h"
@@ -16,16 +15,6 @@
 
 namespace brackwind {
 namespace {
-
-void draw_panels(painter& paint, int tile) {
-    constexpr rect view = canvas_view::area;
-    paint.fill_rect({0, 0, design_space.w, view.y}, theme::panel);
-    paint.fill_rect({0, view.y, view.x, view.h}, theme::panel);
-    paint.fill_rect({view.right(), view.y, design_space.w - view.right(), view.h}, theme::panel);
-    // The well of the drawing colour, seen while that is transparent.
-    paint.stroke_round_rect(current_color_area, theme::corner, 2, theme::raised);
-    paint.draw_label("TILE " + std::to_string(tile), {0, 504, view.x, 28}, theme::caption.centred());
-}
 
 void add_tile_buttons(stage& stage, app_state& app) {
     constexpr rect both = side_button_area(0);
@@ -52,10 +41,7 @@ void build_sprite_manager(stage& stage, app_state& app) {
 }
 
 void build_sprite_editor(stage& stage, app_state& app) {
-    stage.add<picture>(
-        "sed_panels",
-        [tile = app.editor_selection.current_sprite](painter& paint) { draw_panels(paint, tile); },
-        depth_of::backdrop);
+    add_editor_panels(stage, app.editor_selection.current_sprite);
     canvas_editor& editor = stage.add<sprite_editor>(app).editor;
     add_loupe(stage, editor);
     add_quick_palette(stage, app);
