@@ -1,10 +1,6 @@
 #include "sprite_editor/sprite_screens.h"
 
-#include "core/ui/back_to_menu.h"
-#include "core/ui/folder_browser.h"
-#include "core/ui/header_bar.h"
-#include "core/ui/tile_grid.h"
-#include "sprite_editor/canvas/canvas_operations.h"
+#include "core/ui/button.h"
 #include "sprite_editor/current_color_button.h"
 #include "sprite_editor/editor_panels.h"
 #include "sprite_editor/loupe.h"
@@ -31,15 +27,6 @@ void add_tile_buttons(stage& stage, app_state& app) {
 
 }  // namespace
 
-void build_sprite_manager(stage& stage, app_state& app) {
-    stage.add<header_bar>("TEXTURES").back("btn_sprite_manager_back", [&] { back_to_menu(stage); });
-    add_tile_grid(stage, app,
-                  {.list_name = "sprite_manager_main",
-                   .button_name = "sprite_manager_button",
-                   .memory = &app.scroll_memory.sprite_manager_last_scroll},
-                  [&](int tile) { edit_tile(stage, app, tile); });
-}
-
 void build_sprite_editor(stage& stage, app_state& app) {
     add_editor_panels(stage, app.editor_selection.current_sprite);
     canvas_editor& editor = stage.add<sprite_editor>(app).editor;
@@ -48,20 +35,6 @@ void build_sprite_editor(stage& stage, app_state& app) {
     add_tile_buttons(stage, app);
     add_tool_bar(stage, app, editor);
     add_current_color_button(stage, app);
-}
-
-void build_image_browser(stage& stage, app_state& app) {
-    const room caller = app.picker_callback_state.selector_caller_room;
-    const folder_browser_options options{.stem = "sed_open_texture",
-                                         .file_entry_name = "sed_open_texture_image",
-                                         .title = "OPEN IMAGE",
-                                         .thumbnail_size = point{100, 100},
-                                         .back_to = caller};
-    add_folder_browser(stage, app, options, [&stage, &app, caller](const path& file) {
-        if (const auto picked = load_picked_image(stage, file))
-            app.sprite_editor_state.sprite_editor_texture_data = canvas_from_image(*picked);
-        stage.enter(caller);
-    });
 }
 
 }  // namespace brackwind
