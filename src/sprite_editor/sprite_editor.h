@@ -3,7 +3,7 @@
 
 #include "core/state/app_state.h"
 #include "platform/stage/stage.h"
-#include "sprite_editor/canvas/canvas_editor.h"
+#include "sprite_editor/canvas/canvas_editing.h"
 
 namespace brackwind {
 
@@ -23,7 +23,7 @@ public:
     void end_step() override;
     void draw(painter& paint) const override;
 
-    canvas_editor editor;
+    canvas_editing editing;
 
 private:
     void read_draw_button();

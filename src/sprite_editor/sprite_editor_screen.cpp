@@ -29,11 +29,11 @@ void add_tile_buttons(stage& stage, app_state& app) {
 
 void build_sprite_editor(stage& stage, app_state& app) {
     add_editor_panels(stage, app.editor_selection.current_sprite);
-    canvas_editor& editor = stage.add<sprite_editor>(app).editor;
-    add_loupe(stage, editor);
+    canvas_editing& editing = stage.add<sprite_editor>(app).editing;
+    add_loupe(stage, editing);
     add_quick_palette(stage, app);
     add_tile_buttons(stage, app);
-    add_tool_bar(stage, app, editor);
+    add_tool_bar(stage, app, editing);
     add_current_color_button(stage, app);
 }
 

@@ -7,10 +7,10 @@
 
 namespace brackwind {
 
-class canvas_editor {
+class canvas_editing {
 public:
     // The undo buffer starts as a copy of the canvas, so that undo with nothing to undo changes nothing.
-    explicit canvas_editor(sprite_editor_state& state) : state(state), sprite_editor_data_undo_(canvas()) {}
+    explicit canvas_editing(sprite_editor_state& state) : state(state), sprite_editor_data_undo_(canvas()) {}
 
     sprite_editor_state& state;
     canvas_view view;
