@@ -51,7 +51,11 @@ void sprite_editor::read_draw_button() {
 
 void sprite_editor::on_hold_anywhere() {
     read_draw_button();
-    editing.hold(pointer(), pointer() - previous_pointer_);
+    if (!canvas_view::touch_area.contains(pointer())) return;
+    editing.hold(view.cell_at(pointer()));
+    const point movement = pointer() - previous_pointer_;
+    if (editing.at_work(sprite_tool::magnify_main)) view.zoom(movement);
+    if (editing.at_work(sprite_tool::shift_main)) view.scroll(movement);
 }
 
 void sprite_editor::on_release_anywhere() {
@@ -78,18 +82,18 @@ void sprite_editor::draw(painter& paint) const {
 
     const auto clip = paint.clipped(canvas_view::area);
     draw_canvas(paint);
-    if (editing.held()) draw_pending_cells(paint, editing);
+    if (editing.held()) draw_pending_cells(paint, view, editing);
     if (shows_selection_)
-        draw_selection_border(paint, editing.view, editing.state.sprite_editor_area, selection_ink_);
-    if (editing.tools.is(sprite_tool::edit_paste_selected)) draw_paste_preview(paint, editing, paste_ink_);
+        draw_selection_border(paint, view, editing.state.sprite_editor_area, selection_ink_);
+    if (editing.tools.is(sprite_tool::edit_paste_selected))
+        draw_paste_preview(paint, view, editing.state, paste_ink_);
     if (settings_.sprite_editor_show_grid && !editing.at_work(sprite_tool::magnify_main))
-        draw_canvas_grid(paint, editing.view);
+        draw_canvas_grid(paint, view);
     draw_gesture_hint(paint);
 }
 
 // While the view moves, the image fills the area to its edges; at rest only whole cells show.
 void sprite_editor::draw_canvas(painter& paint) const {
-    const canvas_view& view = editing.view;
     const bool zooming = editing.at_work(sprite_tool::magnify_main);
     const bool moving = zooming || editing.at_work(sprite_tool::shift_main);
     const rect whole = view.place_of(whole_canvas);

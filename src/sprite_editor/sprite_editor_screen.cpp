@@ -29,11 +29,12 @@ void add_tile_buttons(stage& stage, app_state& app) {
 
 void build_sprite_editor(stage& stage, app_state& app) {
     add_editor_panels(stage, app.editor_selection.current_sprite);
-    canvas_editing& editing = stage.add<sprite_editor>(app).editing;
+    sprite_editor& canvas = stage.add<sprite_editor>(app);
+    canvas_editing& editing = canvas.editing;
     add_loupe(stage, editing);
     add_quick_palette(stage, app);
     add_tile_buttons(stage, app);
-    add_tool_bar(stage, app, editing);
+    add_tool_bar(stage, app, editing, canvas.view);
     add_current_color_button(stage, app);
 }
 

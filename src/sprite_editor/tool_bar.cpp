@@ -16,6 +16,7 @@ struct tool_commands {
     brackwind::stage& stage;
     app_state& app;
     canvas_editing& editing;
+    canvas_view& view;
 
     void choose(sprite_tool tool) const { editing.tools.handle_sprite_editor_icon_click(tool); }
     void tell(const char* toast) const {
@@ -32,10 +33,14 @@ struct tool_commands {
     }
     void select() const {
         editing.start_selection();
+        view.reset();
         add_selection_arrows(stage, editing);
     }
     void copy() const { editing.copy_selection(); }
-    void start_paste() const { editing.start_paste(); }
+    void start_paste() const {
+        editing.start_paste();
+        view.reset();
+    }
     void finish_paste() const { editing.finish_paste(); }
     void open_image() const {
         app.picker_callback_state.selector_caller_room = stage.current_room();
@@ -201,8 +206,8 @@ void add_side_buttons(tool_commands commands) {
 
 }  // namespace
 
-void add_tool_bar(stage& stage, app_state& app, canvas_editing& editing) {
-    const tool_commands commands{stage, app, editing};
+void add_tool_bar(stage& stage, app_state& app, canvas_editing& editing, canvas_view& view) {
+    const tool_commands commands{stage, app, editing, view};
     add_groups(commands);
     add_mini_preview_button(stage, editing);
     add_side_buttons(commands);

@@ -25,7 +25,6 @@ void canvas_editing::undo() {
 
 void canvas_editing::start_selection() {
     tools.handle_sprite_editor_icon_click(sprite_tool::edit_select_area);
-    view = {};
     state.sprite_editor_area = whole_canvas;
 }
 
@@ -35,7 +34,6 @@ void canvas_editing::copy_selection() {
 
 void canvas_editing::start_paste() {
     tools.handle_sprite_editor_icon_click(sprite_tool::edit_paste_selected);
-    view = {};
     state.sprite_editor_area_paste = {};
 }
 
@@ -45,9 +43,7 @@ void canvas_editing::finish_paste() {
     tools.handle_sprite_editor_icon_click(sprite_tool::edit_paste_finish);
 }
 
-void canvas_editing::hold(point place, point movement) {
-    if (!canvas_view::touch_area.contains(place)) return;
-    const cell_place cell = view.cell_at(place);
+void canvas_editing::hold(cell_place cell) {
     press_.previous = press_.held ? press_.current : cell;
     press_.current = cell;
     press_.held = true;
@@ -66,8 +62,9 @@ void canvas_editing::hold(point place, point movement) {
     case sprite_tool::colorpicker:
         if (cell.on_canvas()) state.sprite_editor_color = canvas().at(cell);
         return;
-    case sprite_tool::magnify_main: press_.started = true; return view.zoom(movement);
-    case sprite_tool::shift_main: press_.started = true; return view.scroll(movement);
+    // The view follows the pointer.
+    case sprite_tool::magnify_main:
+    case sprite_tool::shift_main: press_.started = true; return;
     default: return;
     }
 }

@@ -1,7 +1,7 @@
-// One visit to the canvas: its view, its tool, its one step of undo, and what a press does with them.
+// What one visit of the editor screen does to the canvas: its tool, its one step of undo, and the press under
+// way. It is handed cells; which cells are on show, and where, is the view's.
 #pragma once
 
-#include "sprite_editor/canvas/canvas_view.h"
 #include "sprite_editor/canvas/cell_mask.h"
 #include "sprite_editor/canvas/tool_choice.h"
 
@@ -13,7 +13,6 @@ public:
     explicit canvas_editing(sprite_editor_state& state) : state(state), sprite_editor_data_undo_(canvas()) {}
 
     sprite_editor_state& state;
-    canvas_view view;
     tool_choice tools;
     // Whether the draw button is held. In pixel view the finger only aims while it is not.
     bool mouse_button_emulation = false;
@@ -32,8 +31,8 @@ public:
     void start_paste();
     void finish_paste();
 
-    // A frame in which the pointer is down at `place`, having moved by `movement` since the frame before.
-    void hold(point place, point movement);
+    // A frame in which the pointer is down within the touch area, over `cell`.
+    void hold(cell_place cell);
     void release();
 
     // From the first frame of a press within the touch area until its release.
