@@ -1,5 +1,6 @@
-// What one visit of the editor screen does to the canvas: its tool, its one step of undo, and the press under
-// way. It is handed cells; which cells are on show, and where, is the view's.
+// What one visit of the editor screen does to the canvas: the chosen tool and the press under way, the
+// selection and the paste, and the one step of undo. It is handed cells; which of them show, and where, is
+// the view's.
 #pragma once
 
 #include "sprite_editor/canvas/cell_mask.h"
