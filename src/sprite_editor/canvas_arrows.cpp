@@ -46,8 +46,8 @@ constexpr arrow_layout paste_arrows[] = {
 // Round and a little clear, so that it hides as few cells as can be.
 class canvas_arrow : public screen_object {
 public:
-    canvas_arrow(brackwind::stage& stage, const arrow_layout& layout, canvas_editor& editor)
-        : screen_object(stage, layout.name, layout.place()), layout_(layout), editor_(editor) {}
+    canvas_arrow(brackwind::stage& stage, const arrow_layout& layout, canvas_editing& editing)
+        : screen_object(stage, layout.name, layout.place()), layout_(layout), editing_(editing) {}
 
     void draw(painter& paint) const override {
         constexpr float radius = 30;
@@ -59,7 +59,7 @@ public:
 
 protected:
     const arrow_layout& layout_;
-    canvas_editor& editor_;
+    canvas_editing& editing_;
 };
 
 class area_mover : public canvas_arrow {
@@ -68,10 +68,10 @@ public:
 
     void on_release() override {
         const cell_place step = layout_.direction.step;
-        move_selection_edge(editor_.state.sprite_editor_area, layout_.edge, step.x + step.y);
+        move_selection_edge(editing_.state.sprite_editor_area, layout_.edge, step.x + step.y);
     }
     void step() override {
-        if (!editor_.tools.selecting()) remove();
+        if (!editing_.tools.selecting()) remove();
     }
 };
 
@@ -80,23 +80,23 @@ public:
     using canvas_arrow::canvas_arrow;
 
     void on_release() override {
-        cell_place& offset = editor_.state.sprite_editor_area_paste;
+        cell_place& offset = editing_.state.sprite_editor_area_paste;
         offset = offset + layout_.direction.step;
     }
     void step() override {
-        bounds.x = editor_.tools.is(sprite_tool::edit_paste_selected) ? layout_.corner.x : -1000;
+        bounds.x = editing_.tools.is(sprite_tool::edit_paste_selected) ? layout_.corner.x : -1000;
     }
 };
 
 }  // namespace
 
-void add_selection_arrows(stage& stage, canvas_editor& editor) {
+void add_selection_arrows(stage& stage, canvas_editing& editing) {
     for (area_mover* old : stage.all<area_mover>()) old->remove();
-    for (const arrow_layout& layout : selection_arrows) stage.add<area_mover>(layout, editor);
+    for (const arrow_layout& layout : selection_arrows) stage.add<area_mover>(layout, editing);
 }
 
-void add_paste_arrows(stage& stage, canvas_editor& editor) {
-    for (const arrow_layout& layout : paste_arrows) stage.add<paste_mover>(layout, editor).step();
+void add_paste_arrows(stage& stage, canvas_editing& editing) {
+    for (const arrow_layout& layout : paste_arrows) stage.add<paste_mover>(layout, editing).step();
 }
 
 }  // namespace brackwind

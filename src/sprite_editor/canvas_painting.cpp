@@ -38,11 +38,10 @@ void draw_canvas_cells(painter& paint, const canvas_view& view, const canvas_cel
     });
 }
 
-void draw_pending_cells(painter& paint, const canvas_editor& editor) {
+void draw_pending_cells(painter& paint, const canvas_view& view, const canvas_editing& editing) {
     const color ink =
-        editor.tools.is(sprite_tool::draw_erase) ? black : editor.state.sprite_editor_color.value_or(white);
-    editor.pending_cells().for_each(
-        [&](cell_place cell) { paint.fill_rect(editor.view.place_of(cell), ink); });
+        editing.tools.is(sprite_tool::draw_erase) ? black : editing.state.sprite_editor_color.value_or(white);
+    editing.pending_cells().for_each([&](cell_place cell) { paint.fill_rect(view.place_of(cell), ink); });
 }
 
 void draw_selection_border(painter& paint, const canvas_view& view, cell_area selection, color ink) {
@@ -50,16 +49,17 @@ void draw_selection_border(painter& paint, const canvas_view& view, cell_area se
     draw_dashed_border(paint, view, selection, {}, ink, in_dash, in_dash);
 }
 
-void draw_paste_preview(painter& paint, const canvas_editor& editor, color border) {
-    const cell_area area = editor.state.sprite_editor_area;
-    const cell_place offset = editor.state.sprite_editor_area_paste;
-    draw_canvas_cells(paint, editor.view, pasted({}, editor.state.sprite_editor_area_data, area, offset));
+void draw_paste_preview(painter& paint, const canvas_view& view, const sprite_editor_state& state,
+                        color border) {
+    const cell_area area = state.sprite_editor_area;
+    const cell_place offset = state.sprite_editor_area_paste;
+    draw_canvas_cells(paint, view, pasted({}, state.sprite_editor_area_data, area, offset));
 
     const auto dotted = [](int moved_by) {
         return
             [=](int cell) { return cell % 2 == 0 && cell + moved_by >= 0 && cell + moved_by <= last_cell; };
     };
-    draw_dashed_border(paint, editor.view, area, offset, border, dotted(offset.x), dotted(offset.y));
+    draw_dashed_border(paint, view, area, offset, border, dotted(offset.x), dotted(offset.y));
 }
 
 void draw_canvas_grid(painter& paint, const canvas_view& view) {

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "platform/graphics/painter.h"
-#include "sprite_editor/canvas/canvas_editor.h"
+#include "sprite_editor/canvas/canvas_editing.h"
+#include "sprite_editor/canvas/canvas_view.h"
 
 namespace brackwind {
 
@@ -13,9 +14,10 @@ image paint_transparency_pattern();
 void draw_canvas_cells(painter& paint, const canvas_view& view, const canvas_cells& canvas);
 // What the press under way has drawn or is about to. Cells that turn transparent are marked, so as to be
 // seen.
-void draw_pending_cells(painter& paint, const canvas_editor& editor);
+void draw_pending_cells(painter& paint, const canvas_view& view, const canvas_editing& editing);
 void draw_selection_border(painter& paint, const canvas_view& view, cell_area selection, color ink);
-void draw_paste_preview(painter& paint, const canvas_editor& editor, color border);
+void draw_paste_preview(painter& paint, const canvas_view& view, const sprite_editor_state& state,
+                        color border);
 // Left out where the cells are too small for it.
 void draw_canvas_grid(painter& paint, const canvas_view& view);
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "platform/stage/stage.h"
-#include "sprite_editor/canvas/canvas_editor.h"
+#include "sprite_editor/canvas/canvas_editing.h"
 
 namespace brackwind {
 
-void add_loupe(stage& stage, const canvas_editor& editor);
+void add_loupe(stage& stage, const canvas_editing& editing);
 
 }  // namespace brackwind

@@ -26,7 +26,7 @@ color random_paste_ink(random_generator& random) {
 
 sprite_editor::sprite_editor(brackwind::stage& stage, app_state& app)
     : screen_object(stage, "sprite_editor", canvas_view::touch_area),
-      editor(app.sprite_editor_state),
+      editing(app.sprite_editor_state),
       settings_(app.app_settings),
       press_guard_(stage.add<screen_object>("sed_press_guard", rect(), depth_of::modal)),
       previous_pointer_(pointer()),
@@ -41,28 +41,32 @@ void sprite_editor::validate_canvas() {
 
 void sprite_editor::render_mini() {
     sprite_editor_preview_actual_ =
-        stage().device().graphics.make_surface(image_from_canvas(editor.canvas()));
-    rendered_revision_ = editor.revision();
+        stage().device().graphics.make_surface(image_from_canvas(editing.canvas()));
+    rendered_revision_ = editing.revision();
 }
 
 void sprite_editor::read_draw_button() {
-    editor.mouse_button_emulation = stage().input().key_held(key::shift);
+    editing.mouse_button_emulation = stage().input().key_held(key::shift);
 }
 
 void sprite_editor::on_hold_anywhere() {
     read_draw_button();
-    editor.hold(pointer(), pointer() - previous_pointer_);
+    if (!canvas_view::touch_area.contains(pointer())) return;
+    editing.hold(view.cell_at(pointer()));
+    const point movement = pointer() - previous_pointer_;
+    if (editing.at_work(sprite_tool::magnify_main)) view.zoom(movement);
+    if (editing.at_work(sprite_tool::shift_main)) view.scroll(movement);
 }
 
 void sprite_editor::on_release_anywhere() {
     read_draw_button();
-    editor.release();
+    editing.release();
 }
 
 void sprite_editor::step() {
-    press_guard_.bounds = editor.held() && editor.tools.acts_on_touch() ? design_space : rect();
-    const bool select_tool = editor.tools.is(sprite_tool::edit_select_area);
-    shows_selection_ = select_tool || (shows_selection_ && editor.tools.selecting());
+    press_guard_.bounds = editing.held() && editing.tools.acts_on_touch() ? design_space : rect();
+    const bool select_tool = editing.tools.is(sprite_tool::edit_select_area);
+    shows_selection_ = select_tool || (shows_selection_ && editing.tools.selecting());
     refresh_ = (refresh_ + 1) % selection_refresh_frames;
     if (refresh_ == 0 && select_tool) selection_ink_ = random_selection_ink(flicker_);
     paste_ink_ = random_paste_ink(flicker_);
@@ -70,7 +74,7 @@ void sprite_editor::step() {
 
 void sprite_editor::end_step() {
     previous_pointer_ = pointer();
-    if (rendered_revision_ != editor.revision()) render_mini();
+    if (rendered_revision_ != editing.revision()) render_mini();
 }
 
 void sprite_editor::draw(painter& paint) const {
@@ -78,20 +82,20 @@ void sprite_editor::draw(painter& paint) const {
 
     const auto clip = paint.clipped(canvas_view::area);
     draw_canvas(paint);
-    if (editor.held()) draw_pending_cells(paint, editor);
+    if (editing.held()) draw_pending_cells(paint, view, editing);
     if (shows_selection_)
-        draw_selection_border(paint, editor.view, editor.state.sprite_editor_area, selection_ink_);
-    if (editor.tools.is(sprite_tool::edit_paste_selected)) draw_paste_preview(paint, editor, paste_ink_);
-    if (settings_.sprite_editor_show_grid && !editor.at_work(sprite_tool::magnify_main))
-        draw_canvas_grid(paint, editor.view);
+        draw_selection_border(paint, view, editing.state.sprite_editor_area, selection_ink_);
+    if (editing.tools.is(sprite_tool::edit_paste_selected))
+        draw_paste_preview(paint, view, editing.state, paste_ink_);
+    if (settings_.sprite_editor_show_grid && !editing.at_work(sprite_tool::magnify_main))
+        draw_canvas_grid(paint, view);
     draw_gesture_hint(paint);
 }
 
 // While the view moves, the image fills the area to its edges; at rest only whole cells show.
 void sprite_editor::draw_canvas(painter& paint) const {
-    const canvas_view& view = editor.view;
-    const bool zooming = editor.at_work(sprite_tool::magnify_main);
-    const bool moving = zooming || editor.at_work(sprite_tool::shift_main);
+    const bool zooming = editing.at_work(sprite_tool::magnify_main);
+    const bool moving = zooming || editing.at_work(sprite_tool::shift_main);
     const rect whole = view.place_of(whole_canvas);
     const auto clip = paint.clipped(moving ? canvas_view::area : view.place_of(view.visible_cells()));
 
@@ -103,12 +107,12 @@ void sprite_editor::draw_canvas(painter& paint) const {
     if (moving)
         paint.draw_image(sprite_editor_preview_actual_.picture(), whole);
     else
-        draw_canvas_cells(paint, view, editor.canvas());
+        draw_canvas_cells(paint, view, editing.canvas());
 }
 
 void sprite_editor::draw_gesture_hint(painter& paint) const {
-    const bool zooms = editor.tools.is(sprite_tool::magnify_main);
-    if (!zooms && !editor.tools.is(sprite_tool::shift_main)) return;
+    const bool zooms = editing.tools.is(sprite_tool::magnify_main);
+    if (!zooms && !editing.tools.is(sprite_tool::shift_main)) return;
     const point centre = design_space.centre();
     paint.fill_circle(centre, 48, theme::ink.faded(0.6f));
     draw_icon(paint, zooms ? icon::magnify_plus : icon::cursor_move, centre, 56, white.faded(0.9f));

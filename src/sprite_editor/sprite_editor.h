@@ -1,9 +1,11 @@
-// The canvas on the screen: it hands touches to the editor, and shows the image with all that lies over it.
+// The canvas on the editor screen: it keeps the view, moves it and turns the pointer into cells for the
+// editing, and shows the image with all that lies over it.
 #pragma once
 
 #include "core/state/app_state.h"
 #include "platform/stage/stage.h"
-#include "sprite_editor/canvas/canvas_editor.h"
+#include "sprite_editor/canvas/canvas_editing.h"
+#include "sprite_editor/canvas/canvas_view.h"
 
 namespace brackwind {
 
@@ -23,7 +25,8 @@ public:
     void end_step() override;
     void draw(painter& paint) const override;
 
-    canvas_editor editor;
+    canvas_view view;
+    canvas_editing editing;
 
 private:
     void read_draw_button();

@@ -15,28 +15,33 @@ namespace {
 struct tool_commands {
     brackwind::stage& stage;
     app_state& app;
-    canvas_editor& editor;
+    canvas_editing& editing;
+    canvas_view& view;
 
-    void choose(sprite_tool tool) const { editor.tools.handle_sprite_editor_icon_click(tool); }
+    void choose(sprite_tool tool) const { editing.tools.handle_sprite_editor_icon_click(tool); }
     void tell(const char* toast) const {
         if (toast) show_tool_toast(stage, app.app_settings, toast);
     }
 
     template <canvas_cells (*change)(const canvas_cells&)>
     void transform() const {
-        editor.replace_canvas(change(editor.canvas()));
+        editing.replace_canvas(change(editing.canvas()));
     }
     void open_options() const { open_drawing_options(stage, app); }
     void clear() const {
-        stage.ask("Clear current frame?", [&editor = editor] { editor.replace_canvas({}); });
+        stage.ask("Clear current frame?", [&editing = editing] { editing.replace_canvas({}); });
     }
     void select() const {
-        editor.start_selection();
-        add_selection_arrows(stage, editor);
+        editing.start_selection();
+        view.reset();
+        add_selection_arrows(stage, editing);
     }
-    void copy() const { editor.copy_selection(); }
-    void start_paste() const { editor.start_paste(); }
-    void finish_paste() const { editor.finish_paste(); }
+    void copy() const { editing.copy_selection(); }
+    void start_paste() const {
+        editing.start_paste();
+        view.reset();
+    }
+    void finish_paste() const { editing.finish_paste(); }
     void open_image() const {
         app.picker_callback_state.selector_caller_room = stage.current_room();
         stage.enter(room::room_sed_open_texture);
@@ -44,7 +49,7 @@ struct tool_commands {
     void save_image() const {
         stage.ask_text("Filename", "", [*this](const std::string& name) {
             if (!name.empty() && may_name_a_file(stage, name))
-                report(stage, export_texture(editor.canvas(), app.app_identity.app_path, name));
+                report(stage, export_texture(editing.canvas(), app.app_identity.app_path, name));
         });
     }
 };
@@ -151,7 +156,7 @@ std::function<bool()> row_test(const tool_choice& tools, sprite_tool group) {
 sed_tool_button& add_tool_button(tool_commands commands, const tool_entry& entry, rect slot) {
     auto& added = commands.stage.add<sed_tool_button>(entry.name, slot, entry.symbol, entry.caption,
                                                       tap_of(commands, entry));
-    added.is_selected = chosen_test(commands.editor.tools, entry.tool);
+    added.is_selected = chosen_test(commands.editing.tools, entry.tool);
     return added;
 }
 
@@ -164,17 +169,17 @@ void add_groups(tool_commands commands) {
         for (const tool_entry& entry : group.row) {
             left += slot_size;
             add_tool_button(commands, entry, row_slot(left))
-                .shown_when(row_test(commands.editor.tools, group.entry.tool));
+                .shown_when(row_test(commands.editing.tools, group.entry.tool));
         }
     }
 }
 
-void add_mini_preview_button(stage& stage, canvas_editor& editor) {
-    int& shown = editor.state.sprite_editor_show_mini;
+void add_mini_preview_button(stage& stage, canvas_editing& editing) {
+    int& shown = editing.state.sprite_editor_show_mini;
     const auto caption = [&shown] { return "Preview " + std::to_string(shown); };
     auto& added =
         stage.add<sed_tool_button>("sed_extras_mini_preview", row_slot(640), icon::image, caption(), nullptr);
-    added.shown_when(row_test(editor.tools, extras_main)).on_tap = [&added, &shown, caption] {
+    added.shown_when(row_test(editing.tools, extras_main)).on_tap = [&added, &shown, caption] {
         shown = (shown + 1) % mini_preview_states;
         added.caption = caption();
     };
@@ -188,25 +193,25 @@ void add_side_buttons(tool_commands commands) {
                                           button_look{.caption = caption, .symbol = symbol, .text_size = 14},
                                           std::move(on_tap));
     };
-    canvas_editor& editor = commands.editor;
-    add("sed_undo", icon::undo, "Undo", [&editor] { editor.undo(); });
+    canvas_editing& editing = commands.editing;
+    add("sed_undo", icon::undo, "Undo", [&editing] { editing.undo(); });
     for (const tool_entry& entry : stand_alone_tools) {
         add(entry.name, std::get<icon>(entry.symbol), entry.caption, tap_of(commands, entry))
-            .selected_when(chosen_test(editor.tools, entry.tool));
+            .selected_when(chosen_test(editing.tools, entry.tool));
     }
     add("sed_pixel_view", icon::crosshairs_gps, "Loupe", [commands] {
         toggle_pixel_view(commands.stage, commands.app);
-    }).selected_when([&editor] { return editor.state.sprite_editor_pixel_view; });
+    }).selected_when([&editing] { return editing.state.sprite_editor_pixel_view; });
 }
 
 }  // namespace
 
-void add_tool_bar(stage& stage, app_state& app, canvas_editor& editor) {
-    const tool_commands commands{stage, app, editor};
+void add_tool_bar(stage& stage, app_state& app, canvas_editing& editing, canvas_view& view) {
+    const tool_commands commands{stage, app, editing, view};
     add_groups(commands);
-    add_mini_preview_button(stage, editor);
+    add_mini_preview_button(stage, editing);
     add_side_buttons(commands);
-    add_paste_arrows(stage, editor);
+    add_paste_arrows(stage, editing);
 }
 
 }  // namespace brackwind

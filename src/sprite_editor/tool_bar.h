@@ -4,7 +4,8 @@
 
 #include "core/state/app_state.h"
 #include "platform/stage/stage.h"
-#include "sprite_editor/canvas/canvas_editor.h"
+#include "sprite_editor/canvas/canvas_editing.h"
+#include "sprite_editor/canvas/canvas_view.h"
 
 namespace brackwind {
 
@@ -13,6 +14,6 @@ constexpr rect side_button_area(int row) {
     return {865, 64 + 48.0f * row, 90, 44};
 }
 
-void add_tool_bar(stage& stage, app_state& app, canvas_editor& editor);
+void add_tool_bar(stage& stage, app_state& app, canvas_editing& editing, canvas_view& view);
 
 }  // namespace brackwind

@@ -257,6 +257,19 @@ TEST_F(sprite_editing, the_backdrop_shrinks_with_a_canvas_that_is_zoomed_out) {
     EXPECT_NE(shown_at(at(3, 3)), beside_canvas);
 }
 
+TEST_F(sprite_editing, selecting_and_pasting_show_the_whole_canvas_again) {
+    open_tile();
+    for (const std::string_view tool : {"sed_edit_select", "sed_edit_paste_selected"}) {
+        SCOPED_TRACE(tool);
+        canvas() = painted({{30, 2, 30, 2}});
+        app.tap("sed_magnify_main");
+        app.drag({300, 300}, {400, 300}, 6);
+        ASSERT_NE(shown_at(at(30, 2)), white);
+        tap_all({"sed_edit_main", tool});
+        EXPECT_EQ(shown_at(at(30, 2)), white);
+    }
+}
+
 TEST_F(sprite_editing, the_picture_is_back_thirty_frames_after_a_pause_even_under_a_dialog) {
     open_tile();
     app.tap("sed_palette_color", red_swatch);

@@ -27,6 +27,8 @@ public:
     // Each takes the pointer's movement in one frame, of which only the direction counts.
     void zoom(point movement);
     void scroll(point movement);
+    // Back to the whole canvas at the size that a new screen shows it.
+    void reset() { *this = {}; }
 
 private:
     void keep_on_canvas();

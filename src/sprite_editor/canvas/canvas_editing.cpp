@@ -1,4 +1,4 @@
-#include "sprite_editor/canvas/canvas_editor.h"
+#include "sprite_editor/canvas/canvas_editing.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,46 +8,42 @@
 
 namespace brackwind {
 
-void canvas_editor::replace_canvas(const canvas_cells& next) {
+void canvas_editing::replace_canvas(const canvas_cells& next) {
     init_undo();
     state.sprite_editor_texture_data = next;
     ++revision_;
 }
 
-void canvas_editor::init_undo() {
+void canvas_editing::init_undo() {
     sprite_editor_data_undo_ = canvas();
 }
 
-void canvas_editor::undo() {
+void canvas_editing::undo() {
     std::swap(sprite_editor_data_undo_, state.sprite_editor_texture_data);
     ++revision_;
 }
 
-void canvas_editor::start_selection() {
+void canvas_editing::start_selection() {
     tools.handle_sprite_editor_icon_click(sprite_tool::edit_select_area);
-    view = {};
     state.sprite_editor_area = whole_canvas;
 }
 
-void canvas_editor::copy_selection() {
+void canvas_editing::copy_selection() {
     state.sprite_editor_area_data = copied(canvas(), state.sprite_editor_area);
 }
 
-void canvas_editor::start_paste() {
+void canvas_editing::start_paste() {
     tools.handle_sprite_editor_icon_click(sprite_tool::edit_paste_selected);
-    view = {};
     state.sprite_editor_area_paste = {};
 }
 
-void canvas_editor::finish_paste() {
+void canvas_editing::finish_paste() {
     replace_canvas(pasted(canvas(), state.sprite_editor_area_data, state.sprite_editor_area,
                           state.sprite_editor_area_paste));
     tools.handle_sprite_editor_icon_click(sprite_tool::edit_paste_finish);
 }
 
-void canvas_editor::hold(point place, point movement) {
-    if (!canvas_view::touch_area.contains(place)) return;
-    const cell_place cell = view.cell_at(place);
+void canvas_editing::hold(cell_place cell) {
     press_.previous = press_.held ? press_.current : cell;
     press_.current = cell;
     press_.held = true;
@@ -66,13 +62,14 @@ void canvas_editor::hold(point place, point movement) {
     case sprite_tool::colorpicker:
         if (cell.on_canvas()) state.sprite_editor_color = canvas().at(cell);
         return;
-    case sprite_tool::magnify_main: press_.started = true; return view.zoom(movement);
-    case sprite_tool::shift_main: press_.started = true; return view.scroll(movement);
+    // The view follows the pointer.
+    case sprite_tool::magnify_main:
+    case sprite_tool::shift_main: press_.started = true; return;
     default: return;
     }
 }
 
-void canvas_editor::release() {
+void canvas_editing::release() {
     if (press_.started) {
         paint_cells(state.sprite_editor_texture_data, dragged_shape(), state.sprite_editor_color);
         ++revision_;
@@ -80,17 +77,17 @@ void canvas_editor::release() {
     press_ = {};
 }
 
-cell_mask canvas_editor::pending_cells() const {
+cell_mask canvas_editing::pending_cells() const {
     cell_mask cells = dragged_shape();
     cells.add(press_.stroke);
     return cells;
 }
 
-cell_mask canvas_editor::with_symmetry(const cell_mask& cells) const {
+cell_mask canvas_editing::with_symmetry(const cell_mask& cells) const {
     return cells.with_symmetry(state.sprite_editor_mirror_x, state.sprite_editor_mirror_y);
 }
 
-cell_mask canvas_editor::dragged_shape() const {
+cell_mask canvas_editing::dragged_shape() const {
     if (!press_.started || !may_paint()) return {};
     const cell_place from = press_.start;
     const cell_place to = press_.current;
@@ -104,13 +101,13 @@ cell_mask canvas_editor::dragged_shape() const {
 }
 
 // A press takes one snapshot, however long it lasts.
-void canvas_editor::start_change() {
+void canvas_editing::start_change() {
     if (std::exchange(press_.started, true)) return;
     press_.start = press_.current;
     init_undo();
 }
 
-void canvas_editor::stroke(canvas_cell value) {
+void canvas_editing::stroke(canvas_cell value) {
     start_change();
     if (!may_paint()) return;
     const cell_mask cells = with_symmetry(cell_mask::line(press_.previous, press_.current));
@@ -118,14 +115,14 @@ void canvas_editor::stroke(canvas_cell value) {
     press_.stroke.add(cells);
 }
 
-void canvas_editor::fill() {
+void canvas_editing::fill() {
     if (press_.started || !press_.current.on_canvas() || !may_paint()) return;
     start_change();
     draw_fill(state.sprite_editor_texture_data, press_.current, state.sprite_editor_color);
     ++revision_;
 }
 
-void canvas_editor::shift(cell_place direction) {
+void canvas_editing::shift(cell_place direction) {
     start_change();
     if (direction == cell_place{}) return;
     state.sprite_editor_texture_data = shifted(canvas(), direction);

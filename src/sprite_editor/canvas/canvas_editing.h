@@ -1,19 +1,19 @@
-// One visit to the canvas: its view, its tool, its one step of undo, and what a press does with them.
+// What one visit of the editor screen does to the canvas: the chosen tool and the press under way, the
+// selection and the paste, and the one step of undo. It is handed cells; which of them show, and where, is
+// the view's.
 #pragma once
 
-#include "sprite_editor/canvas/canvas_view.h"
 #include "sprite_editor/canvas/cell_mask.h"
 #include "sprite_editor/canvas/tool_choice.h"
 
 namespace brackwind {
 
-class canvas_editor {
+class canvas_editing {
 public:
     // The undo buffer starts as a copy of the canvas, so that undo with nothing to undo changes nothing.
-    explicit canvas_editor(sprite_editor_state& state) : state(state), sprite_editor_data_undo_(canvas()) {}
+    explicit canvas_editing(sprite_editor_state& state) : state(state), sprite_editor_data_undo_(canvas()) {}
 
     sprite_editor_state& state;
-    canvas_view view;
     tool_choice tools;
     // Whether the draw button is held. In pixel view the finger only aims while it is not.
     bool mouse_button_emulation = false;
@@ -32,8 +32,8 @@ public:
     void start_paste();
     void finish_paste();
 
-    // A frame in which the pointer is down at `place`, having moved by `movement` since the frame before.
-    void hold(point place, point movement);
+    // A frame in which the pointer is down within the touch area, over `cell`.
+    void hold(cell_place cell);
     void release();
 
     // From the first frame of a press within the touch area until its release.
