@@ -8,7 +8,6 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
-#include <ranges>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -138,7 +137,7 @@ std::string font_library::shortened(std::string_view text, const text_style& sty
     };
     // Ids differ at their end, so a text of digits alone gives up its start instead.
     if (std::ranges::all_of(line, [](char each) { return each >= '0' && each <= '9'; })) {
-        std::u32string kept = keep(characters | std::views::reverse);
+        std::u32string kept = keep(std::u32string(characters.rbegin(), characters.rend()));
         std::ranges::reverse(kept);
         return encode_utf8(ellipsis + kept);
     }

@@ -95,9 +95,7 @@ bool display::draw(const std::function<void(painter&)>& picture) {
 }
 
 void display::present() {
-    int height = 0;
-    SDL_GL_GetDrawableSize(window_.get(), nullptr, &height);
-    buffer_->show(renderer_->drawn_parts(), height);
+    buffer_->show();
 }
 
 bool display::is_hidden() const {

@@ -3,11 +3,6 @@
 // what changed.
 #pragma once
 
-#include <functional>
-#include <span>
-
-#include "platform/images/image.h"
-
 struct SDL_Window;
 
 namespace brackwind {
@@ -22,16 +17,13 @@ public:
     // How many frames ago the frame that the buffer now holds was drawn: 1 for the last one, 0 when that is
     // not known.
     int picture_age() const;
-    // Shows the frame drawn last, of which only `drawn` (from the top left) differs from the one shown
-    // before; `height` is the buffer's.
-    void show(std::span<const pixel_rect> drawn, int height) const;
+    // Shows the frame drawn last.
+    void show() const;
 
 private:
     enum class keeping {
         // In memory only: nothing is shown, and the buffer keeps what was drawn into it.
         offscreen,
-        // The drawn parts are copied to the window, and the buffer stays as it was drawn.
-        copies_parts,
         // Swapped; the platform tells how old the buffer that comes back is.
         tells_age,
         // Swapped; what comes back is unknown.
@@ -40,8 +32,6 @@ private:
 
     SDL_Window* window_;
     keeping keeping_ = keeping::unknown;
-    // Copies a part, given from the bottom left as the platform counts, from the buffer to the window.
-    std::function<void(pixel_rect)> copy_part_;
 };
 
 }  // namespace brackwind
