@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 namespace brackwind::game_server {
 namespace {
@@ -33,8 +34,13 @@ clock::time_point pace::deadline(clock::time_point since, std::size_t moved) con
     return since + grace + std::chrono::milliseconds(moved * 1000 / bytes_a_second);
 }
 
-client_stream::client_stream(int socket, std::string gathered, pace limit)
-    : socket_(socket), gathered_(std::move(gathered)), limit_(limit) {}
+client_stream::client_stream(int socket, std::string gathered, pace limit, clock::time_point body_since,
+                             std::size_t body_received)
+    : socket_(socket),
+      gathered_(std::move(gathered)),
+      limit_(limit),
+      body_since_(body_since),
+      received_(body_received) {}
 
 bool client_stream::await(short events, clock::time_point deadline) const {
     for (;;) {
@@ -53,8 +59,17 @@ ssize_t client_stream::read(char* bytes, std::size_t length) {
         gathered_read_ += count;
         return static_cast<ssize_t>(count);
     }
+    if (cut_) return -1;
     for (;;) {
-        if (!await(POLLIN, limit_.deadline(since_, received_))) return -1;
+        if (!await(POLLIN, limit_.deadline(body_since_, received_))) {
+            if (sent_ == 0) {
+                constexpr std::string_view too_slow =
+                    "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+                send(socket_, too_slow.data(), too_slow.size(), MSG_NOSIGNAL);
+            }
+            cut_ = true;
+            return -1;
+        }
         const ssize_t count = recv(socket_, bytes, length, 0);
         if (count < 0 && (errno == EAGAIN || errno == EINTR)) continue;
         if (count > 0) received_ += static_cast<std::size_t>(count);
@@ -63,9 +78,11 @@ ssize_t client_stream::read(char* bytes, std::size_t length) {
 }
 
 ssize_t client_stream::write(const char* bytes, std::size_t length) {
+    if (cut_) return -1;
+    if (sent_ == 0) answer_since_ = clock::now();
     std::size_t written = 0;
     while (written < length) {
-        if (!await(POLLOUT, limit_.deadline(since_, sent_))) return -1;
+        if (!await(POLLOUT, limit_.deadline(answer_since_, sent_))) return -1;
         const ssize_t count = send(socket_, bytes + written, length - written, MSG_NOSIGNAL);
         if (count < 0 && (errno == EAGAIN || errno == EINTR)) continue;
         if (count <= 0) return -1;

@@ -1,6 +1,7 @@
 // A connection whose request head has already been read, as the HTTP library reads and writes it. The rest of
 // the body must come, and the answer be taken, at no less than a minimum rate, so that a client that trickles
-// bytes holds a worker for a bounded time.
+// bytes holds a worker for a bounded time. A body that falls behind is answered `408` here, whatever the
+// library then makes of the broken read.
 #pragma once
 
 #include <httplib.h>
@@ -22,8 +23,11 @@ struct pace {
 
 class client_stream : public httplib::Stream {
 public:
-    // Reads `gathered` first. Does not own the socket.
-    client_stream(int socket, std::string gathered, pace limit);
+    // Reads `gathered` first, which holds `body_received` bytes of a body whose pace is counted from
+    // `body_since`. Does not own the socket.
+    client_stream(int socket, std::string gathered, pace limit,
+                  std::chrono::steady_clock::time_point body_since = std::chrono::steady_clock::now(),
+                  std::size_t body_received = 0);
 
     ssize_t read(char* bytes, std::size_t length) override;
     ssize_t write(const char* bytes, std::size_t length) override;
@@ -41,9 +45,12 @@ private:
     std::string gathered_;
     std::size_t gathered_read_ = 0;
     pace limit_;
-    std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
-    std::size_t received_ = 0;
+    std::chrono::steady_clock::time_point body_since_;
+    std::size_t received_;
+    // The answer's pace is counted from its first byte, however long the body took.
+    std::chrono::steady_clock::time_point answer_since_;
     std::size_t sent_ = 0;
+    bool cut_ = false;
 };
 
 }  // namespace brackwind::game_server

@@ -138,8 +138,8 @@ request_gate::request_gate(listening_socket listening, body_allowance allowance,
 }
 
 request_gate::~request_gate() {
-    const std::uint64_t once = 1;
-    [[maybe_unused]] const auto written = ::write(wake_, &once, sizeof once);
+    stopping_ = true;
+    wake();
     thread_.join();
     workers_->shutdown();
     close(wake_);
@@ -159,7 +159,11 @@ void request_gate::take_connections() {
         if (poll(watched.data(), watched.size(), static_cast<int>(std::max<long>(wait, 0))) < 0 &&
             errno != EINTR)
             break;
-        if (watched[0].revents != 0) break;
+        if (watched[0].revents != 0) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const auto read = ::read(wake_, &count, sizeof count);
+            if (stopping_) break;
+        }
         if (watched[1].revents != 0) accept_all(arriving);
 
         const auto now = clock::now();
@@ -177,9 +181,14 @@ void request_gate::take_connections() {
             }
             arriving.erase(found);
         }
+        hand_on_waiting();
     }
     for (auto& [socket, coming] : arriving) {
         close(socket);
+        leave(coming.address);
+    }
+    for (const arrival& coming : waiting_) {
+        close(coming.socket);
         leave(coming.address);
     }
 }
@@ -218,7 +227,11 @@ void request_gate::accept_all(std::map<int, arrival>& arriving) {
 bool request_gate::read_from(arrival& coming) {
     char buffer[16384];
     for (;;) {
-        const ssize_t count = recv(coming.socket, buffer, sizeof buffer, 0);
+        // Never more than the head's limit, and then than the part of the body that is gathered.
+        const std::size_t room = coming.parting          ? sizeof buffer
+                                 : coming.head_size == 0 ? limits_.largest_head + 1 - coming.bytes.size()
+                                                         : coming.wanted - coming.bytes.size();
+        const ssize_t count = recv(coming.socket, buffer, std::min(room, sizeof buffer), 0);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0 && errno == EAGAIN) return true;
         if (count <= 0) return false;
@@ -226,6 +239,7 @@ bool request_gate::read_from(arrival& coming) {
 
         const std::size_t searched = coming.bytes.size() < 3 ? 0 : coming.bytes.size() - 3;
         coming.bytes.append(buffer, static_cast<std::size_t>(count));
+        most_gathered_ = std::max(most_gathered_.load(), coming.bytes.size());
         if (coming.head_size == 0) {
             const auto end = coming.bytes.find("\r\n\r\n", searched);
             if (end == std::string::npos || end + 4 > limits_.largest_head) {
@@ -235,11 +249,13 @@ bool request_gate::read_from(arrival& coming) {
             }
             coming.head_size = end + 4;
             coming.head_came = clock::now();
-            coming.wanted = coming.head_size +
-                            gathered_body(std::string_view(coming.bytes).substr(0, end + 2), allowance_);
+            coming.wanted =
+                coming.head_size +
+                std::min(gathered_body(std::string_view(coming.bytes).substr(0, end + 2), allowance_),
+                         limits_.largest_gathered_body);
         }
         if (coming.bytes.size() >= coming.wanted) {
-            hand_on(std::move(coming));
+            waiting_.push_back(std::move(coming));
             coming.socket = -1;
             return false;
         }
@@ -248,14 +264,41 @@ bool request_gate::read_from(arrival& coming) {
     }
 }
 
+void request_gate::hand_on_waiting() {
+    for (auto each = waiting_.begin(); each != waiting_.end();) {
+        {
+            const std::scoped_lock counting(counts_mutex_);
+            std::size_t& working = working_for_[each->address];
+            if (working >= limits_.workers_per_address) {
+                ++each;
+                continue;
+            }
+            ++working;
+        }
+        hand_on(std::move(*each));
+        each = waiting_.erase(each);
+    }
+}
+
 void request_gate::hand_on(arrival coming) {
-    workers_->enqueue(
-        [this, socket = coming.socket, bytes = std::move(coming.bytes), address = coming.address] {
-            client_stream stream(socket, bytes, limits_.body_pace);
-            serve_(stream);
-            close(socket);
-            leave(address);
-        });
+    const std::size_t body_received = coming.bytes.size() - coming.head_size;
+    workers_->enqueue([this, socket = coming.socket, bytes = std::move(coming.bytes),
+                       address = std::move(coming.address), since = coming.head_came, body_received] {
+        client_stream stream(socket, bytes, limits_.body_pace, since, body_received);
+        serve_(stream);
+        close(socket);
+        {
+            const std::scoped_lock counting(counts_mutex_);
+            if (--working_for_[address] == 0) working_for_.erase(address);
+        }
+        leave(address);
+        wake();
+    });
+}
+
+void request_gate::wake() {
+    const std::uint64_t once = 1;
+    [[maybe_unused]] const auto written = ::write(wake_, &once, sizeof once);
 }
 
 void request_gate::refuse(arrival& coming, std::string_view status) {

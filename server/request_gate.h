@@ -1,14 +1,17 @@
 // Where connections come in. One thread takes them all and gathers each request's head, and a body of
 // announced length, before a worker sees it, so that clients that are slow or silent hold only their own
 // sockets and every worker stays free for requests that have arrived. Each address may hold only so many
-// connections.
+// connections, and only so many workers at once: its further requests wait in the gate, whole, until one of
+// its own is answered, so that slow bodies or slow readers from one address leave workers for the others.
 #pragma once
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -48,6 +51,7 @@ struct gate_limits {
     std::size_t largest_gathered_body = std::size_t{256} << 10;
     std::size_t connections_per_address = 64;
     std::size_t connections = 768;
+    std::size_t workers_per_address = 4;
 };
 
 class request_gate {
@@ -65,6 +69,9 @@ public:
     request_gate(const request_gate&) = delete;
     request_gate& operator=(const request_gate&) = delete;
 
+    // The most bytes that one connection has had gathered for it so far.
+    std::size_t most_gathered() const { return most_gathered_; }
+
 private:
     struct arrival;
 
@@ -72,7 +79,10 @@ private:
     void accept_all(std::map<int, arrival>& arriving);
     // Whether it is still arriving.
     bool read_from(arrival& coming);
+    // Gives requests that are whole to workers, in the order that they came, as their addresses may.
+    void hand_on_waiting();
     void hand_on(arrival coming);
+    void wake();
     void refuse(arrival& coming, std::string_view status);
     void leave(const std::string& address);
 
@@ -81,8 +91,12 @@ private:
     gate_limits limits_;
     listening_socket listening_;
     int wake_ = -1;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<std::size_t> most_gathered_ = 0;
+    std::list<arrival> waiting_;  // whole, for a worker; only the gate's thread touches it
     std::mutex counts_mutex_;
     std::map<std::string, std::size_t> per_address_;
+    std::map<std::string, std::size_t> working_for_;
     std::size_t connections_ = 0;
     std::unique_ptr<httplib::ThreadPool> workers_;
     std::thread thread_;
