@@ -1,5 +1,5 @@
 // What an opened project's files hold that could not be read. None of it is lost: the savers keep each
-// unread entry of a list at its place, and the placed instances of an unread object type as they were.
+// unread entry of a list at its place, and the placed instances of every type that is not known as they were.
 #pragma once
 
 #include <string>
@@ -32,16 +32,11 @@ struct unread_parts {
     unread_list levels;
     unread_list songs;
     unread_list models;
-    // With no list of object types, the instances of every type that is not known are kept.
-    bool object_list = false;
 
     // The names of the files that could not be read, each once, in the order in which they were met.
     std::vector<std::string> files;
 
     void could_not_read(std::string file_name);
-    bool keeps_instances_of(std::string_view object_type) const {
-        return object_list || objects.holds(object_type);
-    }
 };
 
 }  // namespace brackwind

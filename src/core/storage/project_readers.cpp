@@ -67,17 +67,40 @@ constexpr listed_kind objects_kind{project_file::objects, extension::object, &un
 constexpr listed_kind levels_kind{project_file::levels, extension::level, &unread_parts::levels, true, false};
 constexpr listed_kind songs_kind{project_file::songs, extension::song, &unread_parts::songs};
 
+// The ids of the kind's record files that lie in the folder, by name.
+std::vector<std::string> ids_in_folder(const project_store& store, const listed_kind& kind) {
+    std::vector<std::string> ids;
+    for (const std::string& name : list_files(store.folder, kind.ending)) {
+        if (!name.ends_with(kind.ending)) continue;
+        const std::string_view stem = std::string_view(name).substr(0, name.size() - kind.ending.size());
+        if (uid::from(stem)) ids.emplace_back(stem);
+    }
+    return ids;
+}
+
+// Puts ids in the order in which the list would name them.
+using list_order = void (*)(const project_store&, std::vector<std::string>&);
+
 // Calls `read` with the id and the bytes of each file that the kind's list names, and notes each entry whose
 // file is not there or could not be made into a record. Gives the list's text, when it could be read.
+// In a project, a list that could not be read or names nothing is taken to name the kind's files in the
+// folder, so that none of them is left out of the list that the next save writes.
 template <class function>
 std::optional<std::string> for_each_listed(project_store& store, reading mode, const listed_kind& kind,
-                                           function read) {
+                                           function read, list_order order = nullptr) {
     unread_list& unread = store.unread.*kind.unread;
     // Were a file read as often as the list names it, a small pack could fill all memory.
     std::unordered_set<std::string> seen;
     std::size_t entries_left = limits_of(mode).list_entries;
     auto text = read_file(store.folder / kind.list_file);
-    for (line_reader list(text.value_or("")); !list.at_end() && spend(entries_left);) {
+    std::string names = text.value_or("");
+    if (mode == reading::project && names.empty()) {
+        auto found = ids_in_folder(store, kind);
+        if (!found.empty()) store.unread.could_not_read(std::string(kind.list_file));
+        if (order) order(store, found);
+        for (const std::string& id : found) names += id + '\n';
+    }
+    for (line_reader list(std::move(names)); !list.at_end() && spend(entries_left);) {
         const auto id = uid::from(list.line());
         if (!id || !seen.insert(id->text()).second) continue;
         store.ids.reserve(id->text());
@@ -189,8 +212,7 @@ std::size_t& room_for(const object_record& type, reading_limits& level) {
 // Nothing when the file is there but cannot be read. In a project, the instances of a type that could not be
 // read are kept as they were.
 std::optional<std::vector<class_instance>> read_instances(const path& file, const objects_by_id& objects,
-                                                          reading mode, const unread_parts& unread,
-                                                          std::size_t& instances_left) {
+                                                          reading mode, std::size_t& instances_left) {
     const auto text = read_file(file);
     if (!text && is_there(file) && mode == reading::project) return std::nullopt;
     std::vector<class_instance> instances;
@@ -202,7 +224,9 @@ std::optional<std::vector<class_instance>> read_instances(const path& file, cons
         class_instance placed{
             {}, lines.whole(), read_measure(lines), read_measure(lines), lines.whole(), lines.whole()};
         if (type == objects.end()) {
-            if (mode == reading::project && unread.keeps_instances_of(type_id)) {
+            // Only deleting a type removes its instances from a project, whatever kept the type from being
+            // read.
+            if (mode == reading::project && !type_id.empty()) {
                 placed.unread_type = type_id;
                 instances.push_back(std::move(placed));
             }
@@ -308,10 +332,24 @@ void open_objects(project_store& store, reading mode, std::optional<object_class
             return std::nullopt;
         });
     // Every project has a player, so a list that names no type is one that could not be read.
-    if (list.value_or("").empty()) {
-        store.unread.object_list = true;
-        store.unread.could_not_read(std::string(project_file::objects));
+    if (list.value_or("").empty()) store.unread.could_not_read(std::string(project_file::objects));
+}
+
+// The system levels first, in their own order, then the user levels by their stored index; the files' names
+// settle the rest.
+void by_stored_index(const project_store& store, std::vector<std::string>& ids) {
+    std::unordered_map<std::string, int> place;
+    for (const std::string& id : ids) {
+        line_reader lines(read_file(store.folder / (id + std::string(extension::level))).value_or(""));
+        lines.line();
+        const int index = lines.whole();
+        const std::string_view name = lines.line();
+        const bool system = lines.number() == 1;
+        const auto named = std::ranges::find(system_levels, name, &system_level::name);
+        place[id] = !system ? system_level_count + std::max(0, index)
+                            : static_cast<int>(named - std::ranges::begin(system_levels));
     }
+    std::ranges::stable_sort(ids, {}, [&](const std::string& id) { return place[id]; });
 }
 
 void open_levels(project_store& store, reading mode) {
@@ -319,14 +357,14 @@ void open_levels(project_store& store, reading mode) {
     for (const auto& object : store.objects) objects.emplace(object->UID.text(), *object);
     std::size_t instances_left = limits_of(mode).instances;
 
-    const auto list =
-        for_each_listed(store, mode, levels_kind, [&](const uid& listed, std::string text) -> unreadable {
+    const auto list = for_each_listed(
+        store, mode, levels_kind,
+        [&](const uid& listed, std::string text) -> unreadable {
             line_reader lines(std::move(text));
             const auto id = read_stored_id(store, lines, listed);
             if (!id) return listed + extension::level;
             const plain_file_name placed_file = listed + extension::instances;
-            auto instances =
-                read_instances(store.folder / placed_file, objects, mode, store.unread, instances_left);
+            auto instances = read_instances(store.folder / placed_file, objects, mode, instances_left);
             if (!instances) return placed_file;
 
             const int place = static_cast<int>(store.levels.size()) + 1 - system_level_count;
@@ -341,7 +379,8 @@ void open_levels(project_store& store, reading mode) {
             level.name = stored_name;
             if (mode == reading::project) put_in_place(store, level, place);
             return std::nullopt;
-        });
+        },
+        by_stored_index);
     // Every project has its system levels.
     if (list.value_or("").empty()) store.unread.could_not_read(std::string(project_file::levels));
 }

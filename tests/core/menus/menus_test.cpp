@@ -219,7 +219,9 @@ TEST_F(menus, files_that_could_not_be_read_are_told_on_opening_and_no_final_game
     for (int place = 1; place <= 6; ++place)
         unread.push_back((app.store().objects.at(place)->UID + ".obj").text());
     for (const std::string& file : unread) std::filesystem::remove(project / file);
+    // Level files that lie in the folder would be listed again, so none is left.
     std::filesystem::remove(project / "levels.dat");
+    for (const auto& level : app.store().levels) std::filesystem::remove(project / (level->UID + ".led"));
 
     test_app again(folder);
     again.open_project();

@@ -153,44 +153,76 @@ TEST_F(project_files, damaged_and_hostile_files_cost_only_their_own_records) {
     EXPECT_THAT(list_files(app.projects()), ElementsAre("p.qxp"));
 }
 
-enum class damage { missing, empty, folder, garbled };
+enum class damage { missing, empty, folder, garbled, cut_short };
 
-// Opening and saving again leave a damaged folder as it was, and the opening names what it could not read.
+// Opening and saving again leave a damaged folder as it was, or whole again where a lost list could be made
+// anew from the files that lie in the folder, and the opening names what it could not read.
 TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
     const struct {
         std::string file;
         damage done;
         std::vector<std::string> unread;
+        bool made_whole = false;
     } cases[] = {
-        {"objects.dat", damage::missing, {"objects.dat"}},
-        {"objects.dat", damage::empty, {"objects.dat"}},
+        {"objects.dat", damage::missing, {"objects.dat"}, true},
+        {"objects.dat", damage::empty, {"objects.dat"}, true},
         {"objects.dat", damage::folder, {"objects.dat"}},
+        {"objects.dat", damage::cut_short, {}},
         {"o1.obj", damage::missing, {"o1.obj"}},
         {"o2.obj", damage::folder, {"o2.obj"}},
         {"l4.led", damage::missing, {"l4.led"}},
         {"l4.led", damage::folder, {"l4.led"}},
         {"l4.lei", damage::folder, {"l4.lei"}},
-        {"levels.dat", damage::missing, {"levels.dat"}},
+        {"levels.dat", damage::missing, {"levels.dat"}, true},
         {"levels.dat", damage::folder, {"levels.dat"}},
         {"s1.sng", damage::empty, {"s1.sng"}},
+        {"songs.dat", damage::missing, {"songs.dat"}, true},
+        {"models.dat", damage::empty, {"models.dat"}, true},
         {"models.dat", damage::folder, {"models.dat"}},
         {"o1.obj", damage::garbled, {"o1.obj"}},
         {"texture.png", damage::garbled, {"texture.png"}},
         {"settings.dat", damage::folder, {"settings.dat"}},
     };
-    for (const auto& [file, done, unread] : cases) {
+    for (const auto& [file, done, unread, made_whole] : cases) {
         std::filesystem::remove_all(app.projects());
         folder_content files = written_by_hand();
         files.erase(file);
         if (done == damage::empty) files[file] = "";
         if (done == damage::garbled) files[file] = "not what it should be";
+        if (done == damage::cut_short) files[file] = written_by_hand()[file].substr(0, 3);
         if (done == damage::folder) block_file(folder / file);
 
         const project_store& opened = open(files);
         EXPECT_EQ(opened.unread.files, unread) << file;
         (void)save_all(opened);
-        EXPECT_EQ(content_of(folder), files) << file;
+        EXPECT_EQ(content_of(folder), made_whole ? written_by_hand() : files) << file;
     }
+}
+
+// With its lists lost, a project still saves every record on disk, and what the user adds beside them.
+TEST_F(project_files, records_whose_list_was_lost_are_listed_again_by_the_next_save) {
+    folder_content files = written_by_hand();
+    files.erase("objects.dat");
+    files.erase("levels.dat");
+    files["k9.led"] = level_details("k9\n2\nLEVEL 2\n0\n", "Roof");
+    files["k9.lei"] = "1\no2\n3\n8\n8\n0\n1\n";
+    project_store& opened = open(files);
+    EXPECT_EQ(opened.unread.files, (std::vector<std::string>{"objects.dat", "levels.dat"}));
+    ASSERT_EQ(opened.levels.size(), 6u);
+    EXPECT_EQ(opened.levels[5]->UID.text(), "k9");
+
+    append(opened.objects,
+           std::make_unique<object_record>(object_class::class_fps_floor, ids.NewUID(), opened.labels));
+    ASSERT_TRUE(save_objects(opened));
+    append(opened.levels, opened.make_level());
+    ASSERT_TRUE(save_levels(opened));
+
+    const project_store& again = open();
+    EXPECT_TRUE(again.unread.files.empty());
+    EXPECT_EQ(again.objects.size(), 3u);
+    ASSERT_EQ(again.levels.size(), 7u);
+    EXPECT_EQ(again.levels[4]->instances.size(), 2u);
+    EXPECT_EQ(again.levels[5]->instances.size(), 1u);
 }
 
 TEST_F(project_files, what_the_user_changes_is_saved_around_what_could_not_be_read) {
