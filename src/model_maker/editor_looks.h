@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/ui/button.h"
+#include "core/ui/depths.h"
 
 namespace brackwind {
 
@@ -15,9 +16,11 @@ inline constexpr rect side_column{750, 0, 210, 640};
 inline constexpr color block_accent = theme::amber;
 inline constexpr color box_accent = theme::teal;
 
-// Controls and block rows have depth 0.
+// Controls and block rows have depth 0. The view of the model is a backdrop, as the grid of a level is: a
+// notice may lie over it for a while. The screen's own panels lie behind it.
 namespace editor_depth {
-inline constexpr int preview = 30;
+inline constexpr int screen = depth_of::backdrop + 1;
+inline constexpr int preview = depth_of::backdrop;
 inline constexpr int panel = 20;
 inline constexpr int label = 10;
 }  // namespace editor_depth

@@ -1,6 +1,5 @@
 #include "model_maker/model_maker.h"
 
-#include "core/ui/depths.h"
 #include "core/ui/list_looks.h"
 #include "model_maker/editor_controls.h"
 #include "model_maker/editor_looks.h"
@@ -29,7 +28,7 @@ void draw_block_row(painter& paint, rect area, const class_component& block, int
 }  // namespace
 
 model_maker::model_maker(brackwind::stage& stage, app_state& app, class_model& model)
-    : screen_object(stage, "model_maker", design_space, depth_of::backdrop),
+    : screen_object(stage, "model_maker", design_space, editor_depth::screen),
       app_(app),
       model_(model),
       preview_(stage.add<model_preview>(app, model)),

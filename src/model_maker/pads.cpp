@@ -1,6 +1,7 @@
 // The two pads under the preview, whose keys move and size by one unit.
 #include <algorithm>
 
+#include "core/ui/kept_in_view.h"
 #include "core/ui/picture.h"
 #include "model_maker/editor_controls.h"
 #include "model_maker/editor_looks.h"
@@ -171,6 +172,8 @@ void add_move_pad(stage& stage, model_maker& editor, const class_model& model,
     stage.add<picture>(
         "model_maker_move_pad", [&editor, &model](painter& paint) { draw_move_card(paint, editor, model); },
         editor_depth::panel);
+    // Its hint, or the titles of the pads.
+    keep_in_view(stage, both_cards);
     for (const move_key& each : move_keys) {
         const auto move = [&](block_shape& block) {
             move_block(block, each.direction, camera.mm_cam_dir, model.rot);

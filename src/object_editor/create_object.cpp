@@ -3,6 +3,7 @@
 
 #include "core/ui/depths.h"
 #include "core/ui/header_bar.h"
+#include "core/ui/kept_in_view.h"
 #include "core/ui/list_looks.h"
 #include "core/ui/notices.h"
 #include "object_editor/object_screens.h"
@@ -50,8 +51,10 @@ void draw_class_cell(painter& paint, rect area, const catalogue_entry& entry, bu
                      theme::caption.sized(18).colored(state.selected ? theme::amber : white).centred());
 }
 
+constexpr rect footer_text{24, footer_area.y + 14, 712, 90};
+
 // Tells what the chosen class is for.
-class footer : public screen_object {
+class footer : public screen_object, public kept_in_view {
 public:
     footer(brackwind::stage& stage, const app_state& app)
         : screen_object(stage, "create_object_footer", footer_area, depth_of::header), app_(app) {}
@@ -60,12 +63,14 @@ public:
         const auto chosen = chosen_class(app_);
         const catalogue_entry* entry = chosen ? &catalogue_entry_of(*chosen) : nullptr;
         paint.fill_rect(bounds, theme::panel);
-        paint.draw_label(entry ? entry->object_type : "Choose a type", {24, bounds.y + 14, 712, 32},
-                         theme::strong);
+        paint.draw_label(entry ? entry->object_type : "Choose a type",
+                         {footer_text.x, footer_text.y, footer_text.w, 32}, theme::strong);
         paint.draw_paragraph(
             entry ? with_line_breaks(entry->info) : "Drag the list up to reach the last row.",
-            {24, bounds.y + 48, 712, 56}, theme::row.sized(18));
+            {footer_text.x, footer_text.y + 34, footer_text.w, 56}, theme::row.sized(18));
     }
+
+    std::vector<rect> areas_kept_in_view() const override { return {footer_text}; }
 
 private:
     const app_state& app_;

@@ -30,6 +30,11 @@ TEST(level_manager, moves_clones_and_deletes_keep_index_and_name_with_the_place)
     add_levels(app, 3);
     EXPECT_EQ(app.objects("btn_level_move_left").size(), 2);
     EXPECT_EQ(app.objects("btn_level_move_right").size(), 2);
+    // A finger's width on each side.
+    for (const char* arrow : {"btn_level_move_left", "btn_level_move_right"}) {
+        const rect area = app.bounds_of(arrow);
+        EXPECT_GE(std::min(area.w, area.h), 44) << arrow;
+    }
 
     app.tap("btn_level_move_left", 1);
     EXPECT_THAT(order_of(app), ElementsAre("1|LEVEL 1|LEVEL 1", "2|LEVEL 2|LEVEL 3", "3|LEVEL 3|LEVEL 2"));

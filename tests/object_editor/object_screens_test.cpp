@@ -35,6 +35,23 @@ TEST(object_screens, each_of_the_seventeen_types_is_created_drawn_and_found_afte
     }
 }
 
+// The manager and the palette draw a type's tile inside the cell's rounded corner, which shows the ground.
+TEST(object_screens, a_type_tile_keeps_inside_the_rounding_of_its_cell) {
+    scratch_folder folder;
+    editing_app app(folder);
+    object_record& key = append(app.store().objects, app.store().make_object(class_fps_key));
+    key.props.set_prop("main_sprite", 0);
+    app.tap("btn_object_manager");
+    app.wait(2);
+    const rect cell = app.bounds_of("object_manager_button", 1);
+    const image shot = app.shot();
+    const int top = static_cast<int>(cell.y);
+    const int right = static_cast<int>(cell.right());
+    const color ground = shot.at(right + 2, top);
+    EXPECT_EQ(shot.at(right - 1, top), ground);
+    EXPECT_NE(shot.at(right - 8, top + 8), ground);
+}
+
 TEST(object_screens, ok_creates_nothing_until_a_class_of_the_screen_is_chosen) {
     scratch_folder folder;
     editing_app app(folder);

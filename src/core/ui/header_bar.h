@@ -3,10 +3,11 @@
 #pragma once
 
 #include "core/ui/button.h"
+#include "core/ui/kept_in_view.h"
 
 namespace brackwind {
 
-class header_bar : public screen_object {
+class header_bar : public screen_object, public kept_in_view {
 public:
     explicit header_bar(brackwind::stage& stage, std::string title = "");
 
@@ -19,6 +20,8 @@ public:
     button& place(std::string name, rect area, button_look look, brackwind::action on_tap);
 
     void draw(painter& paint) const override;
+    // The title as much as the buttons: a notice never lies on the band.
+    std::vector<rect> areas_kept_in_view() const override { return {bounds}; }
 
     std::string title;
 

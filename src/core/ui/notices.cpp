@@ -1,6 +1,8 @@
 #include "core/ui/notices.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <unordered_set>
 
 #include "art/look/marks.h"
@@ -38,38 +40,86 @@ text_style toast_style(const toast_traits& traits) {
     return theme::row.sized(traits.text_size).aligned(align::centre, align::start);
 }
 
-// Where a toast may not stand on the current screen, in the screen's space.
-std::vector<rect> taken_areas(const stage& stage) {
+bool holds(rect outer, rect inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+// The area that two overlapping rectangles share; 0 for abutting ones.
+float shared_area(rect a, rect b) {
+    const float w = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+    const float h = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
+    return std::max(0.f, w) * std::max(0.f, h);
+}
+
+// Where a toast may not stand on the current screen, in the screen's space: the texts kept in view, and the
+// controls. A panel that holds controls is their backdrop: the controls count, the bare panel between them
+// does not.
+struct taken_areas {
+    std::vector<rect> texts;
+    std::vector<rect> controls;
+};
+
+taken_areas taken_on(const stage& stage) {
     std::unordered_set<const screen_object*> in_lists;
     for (const drag_list* list : stage.all<drag_list>()) {
         for (const screen_object* entry : list->entries()) in_lists.insert(entry);
     }
-    std::vector<rect> taken;
+    taken_areas taken;
+    std::vector<rect> controls;
     for (const screen_object* object : stage.all()) {
         if (!object->active || !object->visible) continue;
         if (const auto* shown = dynamic_cast<const kept_in_view*>(object)) {
             const auto areas = shown->areas_kept_in_view();
-            taken.insert(taken.end(), areas.begin(), areas.end());
+            taken.texts.insert(taken.texts.end(), areas.begin(), areas.end());
         }
         const rect area = object->bounds;
         if (area.empty() || !area.overlaps(stage.space())) continue;
         if (object->depth >= depth_of::backdrop || in_lists.contains(object)) continue;
-        taken.push_back(area);
+        controls.push_back(area);
     }
+    const auto holds_another = [&](rect panel) {
+        return std::ranges::any_of(controls, [&](rect area) { return area != panel && holds(panel, area); });
+    };
+    std::ranges::copy_if(controls, std::back_inserter(taken.controls),
+                         [&](rect area) { return !holds_another(area); });
     return taken;
 }
 
-// The lowest place, from `first` upward, at which the plate meets none of `taken`; `first` when there is
-// none.
-rect free_place(rect first, const std::vector<rect>& taken, rect space) {
-    const auto is_free = [&](rect plate) {
-        const rect kept_off = plate.inset(-toast_clearance, -toast_clearance);
-        return std::ranges::none_of(taken, [&](rect area) { return area.overlaps(kept_off); });
-    };
-    for (rect plate = first; plate.y >= space.y; plate.y -= toast_clearance) {
-        if (is_free(plate)) return plate;
+// How much of `areas` a plate hides, its clearance included: the share of each that it hides, so that the
+// edge of a large control weighs less than the whole of a small one.
+float hidden_by(rect plate, const std::vector<rect>& areas) {
+    const rect kept_off = plate.inset(-toast_clearance, -toast_clearance);
+    float hidden = 0;
+    for (const rect area : areas) {
+        if (!area.empty() && area.overlaps(kept_off))
+            hidden += shared_area(kept_off, area) / (area.w * area.h);
     }
-    return first;
+    return hidden;
+}
+
+// The lowest place, from `first` upward, at which the plate hides nothing taken. When there is none, the
+// lowest of those that hide the least: of the texts first, which cannot be read beneath it, then of the
+// controls.
+rect free_place(rect first, const taken_areas& taken, rect space) {
+    // A smaller difference is the rounding of the places, not a better one.
+    constexpr float least_gain = 1e-3f;
+    const auto cost = [&](rect plate) {
+        return std::pair{hidden_by(plate, taken.texts), hidden_by(plate, taken.controls)};
+    };
+    const auto better = [&](std::pair<float, float> one, std::pair<float, float> other) {
+        if (std::abs(one.first - other.first) >= least_gain) return one.first < other.first;
+        return one.second < other.second - least_gain;
+    };
+    rect best = first;
+    auto least = cost(first);
+    for (rect plate = first; plate.y >= space.y && least != std::pair{0.f, 0.f}; plate.y -= toast_clearance) {
+        if (const auto hidden = cost(plate); better(hidden, least)) {
+            best = plate;
+            least = hidden;
+        }
+    }
+    return best;
 }
 
 void replace_toast(stage& stage, toast_kind kind, std::string text, bool shown) {
@@ -106,7 +156,7 @@ void toast::step() {
     if (!showing_ && alpha < 1e-9) return remove();
 
     // Controls are placed in the screen's space, which a level run changes.
-    plate_ = stage().space() == traits.space ? free_place(home_, taken_areas(stage()), traits.space) : home_;
+    plate_ = stage().space() == traits.space ? free_place(home_, taken_on(stage()), traits.space) : home_;
 }
 
 void toast::draw_overlay(painter& paint) const {

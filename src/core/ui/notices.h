@@ -13,8 +13,10 @@ enum class toast_kind { general, tool, rating };
 // A text that fades in, stays for a time that grows with its length, and fades out, whatever the screen does.
 //
 // It stands in the bottom band unless that would hide a control or a text that is kept in view; then it rises
-// to the lowest place where it hides none. The entries of a list do not count, since the list moves them from
-// under it, and neither does what lies at the depth of a backdrop, such as the grid of a level.
+// to the lowest place where it hides none, or, on a screen with no such place, to the lowest that hides the
+// least. The entries of a list do not count, since the list moves them from under it; nor does a panel that
+// holds controls, whose controls count instead; nor what lies at the depth of a backdrop, such as the grid of
+// a level or the view of a model.
 class toast : public screen_object {
 public:
     toast(brackwind::stage& stage, toast_kind kind, std::string text);

@@ -66,7 +66,7 @@ void add_named_choice(property_control& row, rect area, room picker, std::functi
                       const text_style& style = theme::row) {
     row.add_caption();
     const auto painting = [text = std::move(text), style](painter& paint, rect, bool held) {
-        draw_value_field(paint, model_area, text(), held, style);
+        draw_value_field(paint, model_area, text(), held, field_symbol::at_right, style);
         draw_icon(paint, icon::chevron_right, {model_area.right() - 22, model_area.centre().y}, 26,
                   theme::grey);
     };

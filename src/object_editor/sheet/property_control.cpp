@@ -54,11 +54,12 @@ void property_control::draw(painter& paint) const {
     for (const part& each : parts_) each.painting(paint, each.area, is_pressed() && would_act(each));
 }
 
-void draw_value_field(painter& paint, rect area, std::string_view text, bool held, const text_style& style) {
+void draw_value_field(painter& paint, rect area, std::string_view text, bool held, field_symbol symbol,
+                      const text_style& style) {
     constexpr point value_centre{712, 27};
     paint.fill_round_rect({area.x, 4, area.w, 47}, theme::corner, theme::pressed(theme::ink, held));
-    // A wide field leaves room for a symbol at its right.
-    const float margin = area.w > 400 ? 48 : 12;
+    // The text stays centred, so the room that the symbol takes at the right is left at the left too.
+    const float margin = symbol == field_symbol::at_right ? 48 : 12;
     paint.draw_label(text, rect::around(value_centre, area.w - 2 * margin, 47), style.centred());
 }
 

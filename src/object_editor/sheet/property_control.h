@@ -49,8 +49,10 @@ private:
 inline constexpr float row_margin = 8;
 inline constexpr float caption_left = 24;
 
-// A dark field of a one-line row, within the area in which it acts. Its text is centred on x 712.
+// A dark field of a one-line row, within the area in which it acts. Its text is centred on x 712; with a
+// symbol, which the caller draws centred 22 from the field's right, the text ends before the symbol.
+enum class field_symbol { none, at_right };
 void draw_value_field(painter& paint, rect area, std::string_view text, bool held,
-                      const text_style& style = theme::row);
+                      field_symbol symbol = field_symbol::none, const text_style& style = theme::row);
 
 }  // namespace brackwind

@@ -26,7 +26,7 @@ bool may_be_typed(const property_record& record, double number) {
 
 // A value that a tap opens in a dialog, with the pencil that says so.
 void draw_typed_value(painter& paint, rect area, std::string_view value, bool held) {
-    draw_value_field(paint, area, value, held);
+    draw_value_field(paint, area, value, held, field_symbol::at_right);
     draw_icon(paint, icon::pencil, {area.right() - 22, area.centre().y}, 22, theme::grey);
 }
 

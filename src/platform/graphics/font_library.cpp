@@ -135,8 +135,11 @@ std::string font_library::shortened(std::string_view text, const text_style& sty
         }
         return kept;
     };
-    // Ids differ at their end, so a text of digits alone gives up its start instead.
-    if (std::ranges::all_of(line, [](char each) { return each >= '0' && each <= '9'; })) {
+    // Ids differ at their end, so a text that begins with one, such as the id of a copy with its suffix,
+    // gives up its start instead. No id is shorter than this.
+    constexpr std::size_t id_digits = 13;
+    const auto digits = std::ranges::find_if_not(line, [](char each) { return each >= '0' && each <= '9'; });
+    if (digits - line.begin() >= static_cast<std::ptrdiff_t>(id_digits)) {
         std::u32string kept = keep(std::u32string(characters.rbegin(), characters.rend()));
         std::ranges::reverse(kept);
         return encode_utf8(ellipsis + kept);

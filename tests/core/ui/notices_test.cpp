@@ -75,6 +75,12 @@ TEST_F(notices, a_toast_rises_clear_of_controls_and_kept_texts_but_may_cover_lis
          [&](stage& shown) { shown.add<screen_object>("grid", design_space, depth_of::backdrop); }, false},
         {"a hidden button",
          [&](stage& shown) { shown.add<screen_object>("button", in_band).visible = false; }, false},
+        {"a panel that holds a button",
+         [&](stage& shown) {
+             shown.add<screen_object>("panel", design_space, 20);
+             shown.add<screen_object>("button", in_band);
+         },
+         true},
         {"controls all over", [&](stage& shown) { shown.add<screen_object>("wall", design_space); }, false},
     };
     for (const auto& each : cases) {
@@ -93,6 +99,23 @@ TEST_F(notices, a_toast_rises_clear_of_controls_and_kept_texts_but_may_cover_lis
     }
 }
 
+TEST_F(notices, with_no_free_place_a_toast_hides_the_least) {
+    for (screen_object* each : shown().all()) each->active = false;
+    // A post down the middle meets every place; a low bank of keys and a high button meet some.
+    constexpr rect post{470, 0, 20, 640};
+    constexpr rect keys{0, 330, 960, 310};
+    constexpr rect high{400, 20, 40, 40};
+    for (const rect area : {post, keys, high}) shown().add<screen_object>("control", area);
+    show_toast(shown(), settings, "Game saved.");
+    app.wait(1);
+    const rect plate = app.toast_plate()->inset(-8, -8);
+    EXPECT_LE(plate.bottom(), keys.y);
+    EXPECT_FALSE(plate.overlaps(high));
+    EXPECT_TRUE(plate.overlaps(post));
+    // Of the places that hide only the post, the lowest.
+    EXPECT_GT(plate.bottom(), keys.y - 8);
+}
+
 TEST_F(notices, on_the_level_editor_and_the_new_object_screen_a_toast_hides_no_control) {
     const struct {
         std::vector<const char*> taps;
@@ -108,8 +131,14 @@ TEST_F(notices, on_the_level_editor_and_the_new_object_screen_a_toast_hides_no_c
         SCOPED_TRACE(app.screen());
         ASSERT_TRUE(app.toast_plate());
         EXPECT_THAT(app.objects_under_toast(each.coverable), IsEmpty());
-        // The level editor's hint and status stand beside its down arrow.
+        // The level editor's hint and status stand beside its down arrow, and stay in view without it.
         EXPECT_LT(app.toast_plate()->bottom(), 603);
+        for (screen_object* each : shown().all()) {
+            if (each->name != "led_down_arrow") continue;
+            each->active = false;
+            app.wait(1);
+            EXPECT_LE(app.toast_plate()->bottom(), 603 - 8);
+        }
         while (app.screen() != "room_create_game_menu") app.back();
     }
 }

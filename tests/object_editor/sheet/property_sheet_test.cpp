@@ -1,3 +1,4 @@
+#include "art/look/theme.h"
 #include "object_editor/editing_app.h"
 
 namespace brackwind {
@@ -69,6 +70,22 @@ TEST(property_sheet, a_number_without_bounds_takes_any_value) {
     app.type_into("number", "-7");
     app.tap_row("number", minus_button);
     EXPECT_EQ(props.number("number"), -8);
+}
+
+// Like the text field, the number field shows the pencil of its dialog, and a long value ends before it.
+TEST(property_sheet, a_number_field_shows_its_pencil_clear_of_the_value) {
+    scratch_folder folder;
+    editing_app app(folder);
+    app.edit_new(class_fps_teleport_end);
+    app.type_into("number", "-7");
+    const int top = static_cast<int>(app.row("number").bounds.y);
+    const pixel_rect pencil{780, top + 4, 42, 47};
+    const image short_value = app.shot().cropped(pencil);
+    EXPECT_GT(std::ranges::count(short_value.pixels(), theme::grey), 0);
+
+    app.type_into("number", "-1234567890123456");
+    ASSERT_EQ(app.row("number").bounds.y, top);
+    EXPECT_TRUE(app.shot().cropped(pencil) == short_value);
 }
 
 // A row holds no value of its own: it steps from the record, whoever changed that last.

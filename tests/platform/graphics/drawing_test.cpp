@@ -145,13 +145,22 @@ TEST_F(drawing, text_is_centred_on_its_capitals_at_any_resolution) {
 
 TEST_F(drawing, long_texts_end_in_an_ellipsis_or_wrap) {
     const text_style style{&regular, 20};
-    const std::string cut = services.fonts.shortened("A name that is far too long", style, 100);
-    EXPECT_TRUE(cut.starts_with("A name") && cut.ends_with("…")) << cut;
-    EXPECT_LE(services.fonts.text_width(cut, style), 100);
-    // An id keeps its end, where ids differ.
-    const std::string id = services.fonts.shortened("20261229134520042", style, 100);
-    EXPECT_TRUE(id.starts_with("…") && id.ends_with("20042")) << id;
-    EXPECT_LE(services.fonts.text_width(id, style), 100);
+    // A name keeps its start; an id keeps its end, where ids differ, also with a suffix after it.
+    const struct {
+        const char* text;
+        const char* start;
+        const char* end;
+    } cases[] = {
+        {"A name that is far too long", "A name", "…"},
+        {"2024 was the year of the long trip", "2024 w", "…"},
+        {"20261229134520042", "…", "20042"},
+        {"20261229155752042_dup", "…", "042_dup"},
+    };
+    for (const auto& each : cases) {
+        const std::string cut = services.fonts.shortened(each.text, style, 100);
+        EXPECT_TRUE(cut.starts_with(each.start) && cut.ends_with(each.end)) << cut;
+        EXPECT_LE(services.fonts.text_width(cut, style), 100) << cut;
+    }
     EXPECT_EQ(services.fonts.wrapped("one two three\nfour", style, 90), "one two\nthree\nfour");
     EXPECT_LE(services.fonts.text_width(services.fonts.wrapped(std::string(99, 'm'), style, 90), style), 90);
 }
