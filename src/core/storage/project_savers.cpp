@@ -222,12 +222,24 @@ void write_models(const project_store& store, file_batch& batch) {
     write_list(batch, store.folder, project_file::models, store.models, store.unread.models);
 }
 
+namespace {
+
+// The record's own files (and, for a level, any object type that no list names yet). The list on disk names
+// the record only after a save of its whole kind.
 outcome save_single_level(const project_store& store, const class_level& level) {
     file_batch batch;
     write_unlisted_objects(store, batch);
     write_record(batch, store.folder, level);
     return batch.commit();
 }
+
+outcome save_single_song(const project_store& store, const class_song& song) {
+    file_batch batch;
+    write_record(batch, store.folder, song);
+    return batch.commit();
+}
+
+}  // namespace
 
 outcome save_level_and_list_if_new(const project_store& store, const class_level& level) {
     if (!is_listed(file_batch(), store.folder / project_file::levels, level.UID)) return save_levels(store);
@@ -237,12 +249,6 @@ outcome save_level_and_list_if_new(const project_store& store, const class_level
 outcome save_level_details(const project_store& store, const class_level& level) {
     file_batch batch;
     write_level_details(batch, store.folder, level);
-    return batch.commit();
-}
-
-outcome save_single_song(const project_store& store, const class_song& song) {
-    file_batch batch;
-    write_record(batch, store.folder, song);
     return batch.commit();
 }
 

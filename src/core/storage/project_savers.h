@@ -35,10 +35,6 @@ void write_songs(const project_store& store, file_batch& batch);
 outcome save_models(const project_store& store);
 void write_models(const project_store& store, file_batch& batch);
 
-// The record's own files (and, for a level, any object type that no list names yet). The list on disk names
-// the record only after a save of its whole kind.
-outcome save_single_level(const project_store& store, const class_level& level);
-outcome save_single_song(const project_store& store, const class_song& song);
 // A record that the list on disk does not name yet, such as a clone, would not be found at the next opening:
 // then every record of its kind is saved, and the list too. Otherwise only the record's own files.
 outcome save_level_and_list_if_new(const project_store& store, const class_level& level);
