@@ -1,5 +1,7 @@
 #include "platform/audio/audio.h"
 
+#include "platform/audio/device_settings.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -33,12 +35,18 @@ struct voice {
     ALuint source = 0;
     std::uint64_t started = 0;  // in order of starts
     bool fading = false;
-    std::uint64_t frame = 0;
+    std::uint64_t frame = 0;  // of its last start, or of its fade
     start_key key;
     int starts = 0;
 };
 
 }  // namespace
+
+std::vector<int> context_attributes(std::span<const int> format) {
+    std::vector<int> attributes(format.begin(), format.end());
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    return attributes;
+}
 
 class audio::mixer {
 public:
@@ -46,15 +54,13 @@ public:
         : device_(output == audio_output::memory ? alcLoopbackOpenDeviceSOFT(nullptr)
                                                  : alcOpenDevice(nullptr)) {
         if (!device_) return;
-        // The limiter is asked for, not left to the library's defaults: the levels are set to stay below
-        // it in ordinary play, and it catches only a crowd beyond that.
-        const std::array<ALCint, 9> memory_format{
+        const std::array<ALCint, 6> memory_format{
             ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-            ALC_SHORT_SOFT,           ALC_FREQUENCY,   samples_per_second,
-            ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
-        const std::array<ALCint, 3> speakers_format{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-        context_ = alcCreateContext(
-            device_, output == audio_output::memory ? memory_format.data() : speakers_format.data());
+            ALC_SHORT_SOFT,           ALC_FREQUENCY,   samples_per_second};
+        const std::vector<ALCint> attributes =
+            context_attributes(output == audio_output::memory ? std::span<const ALCint>(memory_format)
+                                                              : std::span<const ALCint>());
+        context_ = alcCreateContext(device_, attributes.data());
         if (!context_) return;
         alcMakeContextCurrent(context_);
         for (voice& each : voices_) {
@@ -96,17 +102,20 @@ public:
     }
 
     // The voice that this start joins, when the same sound was started in the same frame at the same pitch
-    // and place; else one that is free.
-    voice& voice_for(const start_key& key) {
+    // and place; else one that is free. Null when every voice sounds or is still fading: the start is
+    // dropped rather than cutting a voice dead.
+    voice* voice_for(const start_key& key) {
         const auto joined = std::ranges::find_if(voices_, [&](const voice& each) {
             return each.frame == frame_ && each.starts > 0 && each.key == key;
         });
         if (joined != voices_.end()) {
             ++joined->starts;
-            return *joined;
+            return &*joined;
         }
-        voice& taken = take_voice();
-        taken = {.source = taken.source, .started = ++starts_, .frame = frame_, .key = key, .starts = 1};
+        voice* taken = take_voice();
+        if (taken)
+            *taken = {
+                .source = taken->source, .started = ++starts_, .frame = frame_, .key = key, .starts = 1};
         return taken;
     }
 
@@ -121,22 +130,35 @@ private:
         return state == AL_PLAYING;
     }
 
-    voice& take_voice() {
-        std::vector<voice*> sounding, fading, free;
-        for (voice& each : voices_)
-            (!is_playing(each) ? free : each.fading ? fading : sounding).push_back(&each);
+    // The gain of a fading voice glides to 0 over the device's next mixing period rather than stepping
+    // there. Two frames cover that period on the speakers' device, and then the voice may be stopped
+    // without a click.
+    static constexpr std::uint64_t fade_frames = 2;
+    bool has_faded(const voice& each) const { return each.frame + fade_frames <= frame_; }
+
+    voice* take_voice() {
+        std::vector<voice*> sounding, faded, free;
+        for (voice& each : voices_) {
+            if (!is_playing(each))
+                free.push_back(&each);
+            else if (!each.fading)
+                sounding.push_back(&each);
+            else if (has_faded(each))
+                faded.push_back(&each);
+        }
         const auto oldest = [](const std::vector<voice*>& group) {
             return *std::ranges::min_element(group, {}, &voice::started);
         };
+        voice* taken = !free.empty() ? free.front() : !faded.empty() ? oldest(faded) : nullptr;
+        if (!taken) return nullptr;
         if (sounding.size() >= most_sounding) {
-            // The gain glides to 0 over the device's next mixing period rather than stepping there.
-            voice& faded = *oldest(sounding);
-            alSourcef(faded.source, AL_GAIN, 0);
-            faded.fading = true;
-            faded.starts = 0;
+            voice& fading = *oldest(sounding);
+            alSourcef(fading.source, AL_GAIN, 0);
+            fading.fading = true;
+            fading.frame = frame_;
+            fading.starts = 0;
         }
-        voice& taken = free.empty() ? *oldest(fading) : *free.front();
-        alSourceStop(taken.source);
+        alSourceStop(taken->source);
         return taken;
     }
 
@@ -176,11 +198,12 @@ void audio::play(const sound& played, double pitch, const std::optional<sound_pl
     const ALuint buffer = open_mixer() ? mixer_->buffer_of(played, pitch) : 0;
     if (buffer == 0) return;
 
-    const voice& joined =
+    const voice* joined =
         mixer_->voice_for({buffer, pitch, place ? std::optional(place->position) : std::nullopt});
-    const ALuint source = joined.source;
-    alSourcef(source, AL_GAIN, static_cast<float>(gain_of_starts(joined.starts)));
-    if (joined.starts > 1) return;
+    if (!joined) return;
+    const ALuint source = joined->source;
+    alSourcef(source, AL_GAIN, static_cast<float>(gain_of_starts(joined->starts)));
+    if (joined->starts > 1) return;
     const sound_place where = place.value_or(sound_place{});
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcef(source, AL_PITCH, static_cast<float>(pitch));

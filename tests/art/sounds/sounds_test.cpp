@@ -8,6 +8,8 @@
 #include <string>
 
 #include "art/sounds/measures.h"
+#include "core/project/system_tables.h"
+#include "sound_figures/listening.h"
 
 namespace brackwind {
 namespace {
@@ -156,6 +158,23 @@ TEST(sounds, a_note_lasts_as_long_as_at_its_pitch_it_should) {
         const double at_c = heard_seconds(0);
         for (int note = 1; note < 24; ++note)
             EXPECT_NEAR(heard_seconds(note) / at_c, 1, 0.2) << number << ", note " << note;
+    }
+}
+
+// As the player hears it, a note's vibrato or tremolo keeps the rate it has at C, on every note.
+TEST(sounds, a_note_swings_at_the_rate_of_c) {
+    constexpr double middle_c = 261.6256;
+    const system_tables tables;
+    for (const listening::swing check : listening::swinging) {
+        const auto rate_at = [&](int note) {
+            const double pitch = song_maker_note_frequences[note];
+            const auto heard = listening::render_sounds({{&tables.instrument(check.instrument), pitch}}, 2);
+            return check.in_pitch ? listening::vibrato_of(heard.left, middle_c * pitch)
+                                  : listening::tremolo_of(heard.left);
+        };
+        const double at_c = rate_at(0);
+        for (int note = 1; note < note_count; ++note)
+            EXPECT_NEAR(rate_at(note) / at_c, 1, 0.2) << check.instrument << ", note " << note;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/project/system_tables.h"
+#include "sound_figures/listening.h"
 
 namespace brackwind {
 namespace {
@@ -20,6 +21,13 @@ TEST(sound_mix, a_crowded_frame_stays_below_the_limiter) {
     const auto [lowest, highest] = std::ranges::minmax(samples);
     constexpr int one_db_below_full_scale = 29203;
     EXPECT_LT(std::max(-lowest, +highest), one_db_below_full_scale);
+}
+
+// Against what its voices add up to unlimited: the limiter may hold a crest, but never pulls the music.
+TEST(sound_mix, a_crowded_frame_leaves_the_music_as_loud) {
+    const listening::crowd heard = listening::render_crowd(system_tables{});
+    EXPECT_LT(heard.deepest_pull, 2);
+    EXPECT_EQ(heard.pulled_ms, 0);
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include "platform/audio/audio.h"
 
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <string>
+
+#include "platform/audio/device_settings.h"
 
 namespace brackwind {
 namespace {
@@ -134,17 +141,61 @@ TEST(audio, starts_apart_in_time_pitch_or_place_each_have_a_voice) {
     }
 }
 
-TEST(audio, a_voice_taken_for_a_new_sound_fades_out) {
-    audio output(audio_output::memory);
-    for (int n = 0; n < 96; ++n) output.play(level_of(300, "level " + std::to_string(n)));
-    const int all = left_after(output, 1000);
-    output.play(level_of(0, "silence"));
-    const auto after = output.render(4000);
+int steepest_step_in(const std::vector<std::int16_t>& samples) {
     int steepest = 0;
-    for (std::size_t i = 2; i < after.size(); i += 2)
-        steepest = std::max(steepest, std::abs(after[i] - after[i - 2]));
-    EXPECT_LT(after[after.size() - 2], all - 100);  // one voice has gone
-    EXPECT_LT(steepest, 20);                        // and went smoothly
+    for (std::size_t i = 2; i < samples.size(); i += 2)
+        steepest = std::max(steepest, std::abs(samples[i] - samples[i - 2]));
+    return steepest;
+}
+
+// With 88 voices sounding, each new sound fades the oldest out. A burst of more than the 8 voices that
+// can fade at once drops the starts beyond them, still told, rather than cutting a voice dead; two
+// frames on, the faded voices may be taken.
+TEST(audio, a_voice_taken_for_a_new_sound_fades_out) {
+    std::map<int, int> left_by_burst;
+    for (const int burst : {1, 8, 9, 20}) {
+        audio output(audio_output::memory);
+        for (int n = 0; n < 88; ++n) output.play(level_of(300, "level " + std::to_string(n)));
+        const int all = left_after(output, 1000);
+        int told = 0;
+        output.on_play = [&](const sound&, double) { ++told; };
+        output.next_frame();
+        for (int n = 0; n < burst; ++n) output.play(level_of(0, "silence " + std::to_string(n)));
+        const auto after = output.render(4000);
+        EXPECT_EQ(told, burst);
+        EXPECT_LT(after[after.size() - 2], all - 100) << burst;  // voices have gone
+        EXPECT_LT(steepest_step_in(after), 20) << burst;         // and went smoothly
+        left_by_burst[burst] = after[after.size() - 2];
+
+        output.next_frame();
+        output.next_frame();
+        for (int n = 0; n < 8; ++n) output.play(level_of(0, "silence later " + std::to_string(n)));
+        EXPECT_LT(steepest_step_in(output.render(4000)), 20) << burst;
+    }
+    EXPECT_GT(left_by_burst[1], left_by_burst[8] + 1000);
+    EXPECT_NEAR(left_by_burst[9], left_by_burst[8], 4);
+    EXPECT_NEAR(left_by_burst[20], left_by_burst[8], 4);
+}
+
+TEST(audio, the_output_limiter_is_asked_for_whatever_the_format) {
+    // Unasked, the device leaves the limiter off for output in floating point; the mixer's attributes
+    // must turn it on there too.
+    for (const bool asked : {false, true}) {
+        ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+        ASSERT_NE(device, nullptr);
+        const std::vector<int> format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                      ALC_FLOAT_SOFT,           ALC_FREQUENCY,   samples_per_second};
+        std::vector<int> attributes = format;
+        attributes.push_back(0);
+        if (asked) attributes = context_attributes(format);
+        ALCcontext* context = alcCreateContext(device, attributes.data());
+        ASSERT_NE(context, nullptr);
+        ALCint limiter = -1;
+        alcGetIntegerv(device, ALC_OUTPUT_LIMITER_SOFT, 1, &limiter);
+        EXPECT_EQ(limiter, asked ? ALC_TRUE : ALC_FALSE);
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+    }
 }
 
 TEST(audio, a_mix_beyond_full_scale_is_held_by_the_limiter) {
