@@ -141,8 +141,6 @@ std::optional<std::size_t> tile_of(std::span<const mesh_vertex> corners, int acr
     return static_cast<std::size_t>(row) * across + static_cast<std::size_t>(column);
 }
 
-}  // namespace
-
 // What a mesh covers when it is drawn with the picture and the alpha test named.
 struct mesh_covers {
     std::weak_ptr<const image> picture;
@@ -155,6 +153,8 @@ struct mesh_covers {
 bool may_cover(const solid_pass& pass) {
     return pass.depth_test && pass.opacity >= 1;
 }
+
+}  // namespace
 
 struct renderer::state {
     explicit state(const graphics_memory& memory) : memory(memory) {}
@@ -385,16 +385,6 @@ struct renderer::state {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     }
 
-    void draw_mesh_now(const mesh& shape, const texture& picture, const solid_pass& pass) {
-        const GLuint vertices = meshes.find(shape.shared_data(), [&](GLuint made) {
-            fill_buffer(GL_ARRAY_BUFFER, made, shape.vertices(), GL_STATIC_DRAW);
-        });
-        if (pass.cull)
-            draw_pieces(vertices, shape, picture, pass);
-        else
-            draw_solid(vertices, shape.vertices(), picture, pass);
-    }
-
     // A full atlas starts over, once all that was gathered from it has been drawn.
     pixel_rect reserve_in_atlas(int w, int h) {
         if (shelf.x + w > atlas_size) shelf = {0, shelf.y + shelf.h, 0, 0};
@@ -416,7 +406,6 @@ renderer::renderer(const graphics_memory& memory) : state_(std::make_unique<stat
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glGetIntegerv(GL_DEPTH_BITS, &state_->depth_bits);
-
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
     glBindTexture(GL_TEXTURE_2D, state_->atlas);
@@ -520,7 +509,13 @@ void renderer::begin_scene(pixel_rect port) {
 void renderer::draw_mesh(const mesh& shape, const texture& picture, const solid_pass& pass) {
     if (shape.vertices().empty() || !picture) return;
     state_->flush();
-    state_->draw_mesh_now(shape, picture, pass);
+    const GLuint vertices = state_->meshes.find(shape.shared_data(), [&](GLuint made) {
+        fill_buffer(GL_ARRAY_BUFFER, made, shape.vertices(), GL_STATIC_DRAW);
+    });
+    if (pass.cull)
+        state_->draw_pieces(vertices, shape, picture, pass);
+    else
+        state_->draw_solid(vertices, shape.vertices(), picture, pass);
 }
 
 void renderer::draw_quads(const quad_list& quads, const texture& picture, const solid_pass& pass) {
