@@ -1,4 +1,4 @@
-// Owners of OpenGL's objects. For the renderer alone.
+// Owners of OpenGL's objects, and of what the renderer keeps beside them. For the renderer alone.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -41,13 +41,14 @@ private:
     GLuint name_;
 };
 
-// The copies in video memory of shared data, each kept until its original is gone.
+// The copies in video memory of shared data, or what is worked out from it, each kept until its original
+// is gone.
 template <class gl_object>
 class gl_copies {
 public:
     // `upload` fills a copy that has just been made.
     template <class function>
-    const gl_object& find(const std::shared_ptr<const void>& original, function upload) {
+    gl_object& find(const std::shared_ptr<const void>& original, function upload) {
         // The weak pointer pins the original's block of memory, so its address cannot come to mean another.
         const auto [found, is_new] = copies_.try_emplace(original.get());
         if (is_new) {

@@ -9,33 +9,35 @@
 namespace brackwind {
 namespace {
 
-// About eight floors across: small enough for a view to leave most of a level's pieces out, large enough for
-// the pieces that it shows to take few calls.
-constexpr float piece_side = 256;
+// Two floors across and one layer high: small enough for walls to hide whole pieces, and for the ground to
+// lie in pieces apart from the floors above it; large enough to be tested quickly.
+constexpr float piece_side = 64;
+constexpr float piece_height = 32;
 
 struct area_key {
     std::int64_t row = 0;
     std::int64_t column = 0;
+    std::int64_t layer = 0;
     friend auto operator<=>(const area_key&, const area_key&) = default;
 };
 
-std::int64_t cell_of(float coordinate) {
+std::int64_t cell_of(float coordinate, float side) {
     // A stored place is bounded long before this, but a quad from elsewhere need not be.
     constexpr float reach = 1e15f;
     return std::isfinite(coordinate)
-               ? static_cast<std::int64_t>(std::floor(std::clamp(coordinate, -reach, reach) / piece_side))
+               ? static_cast<std::int64_t>(std::floor(std::clamp(coordinate, -reach, reach) / side))
                : 0;
 }
 
-// By the centre, so that quads that coincide share an area.
+// By the centre, so that quads that coincide share a piece.
 area_key area_of(std::span<const mesh_vertex> corners) {
-    float x = 0;
-    float y = 0;
+    point3 centre;
     for (const mesh_vertex& corner : corners) {
-        x += corner.position.x / 4;
-        y += corner.position.y / 4;
+        centre.x += corner.position.x / 4;
+        centre.y += corner.position.y / 4;
+        centre.z += corner.position.z / 4;
     }
-    return {cell_of(y), cell_of(x)};
+    return {cell_of(centre.y, piece_side), cell_of(centre.x, piece_side), cell_of(centre.z, piece_height)};
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ void bounds3::take(point3 p) {
 
 struct mesh::shape {
     quad_list quads;
-    std::vector<std::uint32_t> order;
+    std::vector<std::uint32_t> by_piece;
     std::vector<mesh_piece> pieces;
 };
 
@@ -60,7 +62,7 @@ mesh::mesh(quad_list quads) {
         keyed.emplace_back(area_of(vertices.subspan(4 * std::size_t{quad}, 4)), quad);
     std::ranges::sort(keyed);
 
-    made->order.reserve(keyed.size());
+    made->by_piece.reserve(keyed.size());
     for (std::size_t n = 0; n < keyed.size(); ++n) {
         if (n == 0 || keyed[n].first != keyed[n - 1].first)
             made->pieces.push_back({.first = static_cast<std::uint32_t>(n)});
@@ -72,7 +74,7 @@ mesh::mesh(quad_list quads) {
         piece.bounds.take(corners[1].position + corners[2].position + point3{-first.x, -first.y, -first.z});
         piece.area += quad_area(corners);
         ++piece.count;
-        made->order.push_back(keyed[n].second);
+        made->by_piece.push_back(keyed[n].second);
     }
     made->quads = std::move(quads);
     shape_ = std::move(made);
@@ -82,8 +84,8 @@ std::span<const mesh_vertex> mesh::vertices() const {
     return shape_ ? shape_->quads.vertices() : std::span<const mesh_vertex>();
 }
 
-std::span<const std::uint32_t> mesh::drawing_order() const {
-    return shape_ ? std::span<const std::uint32_t>(shape_->order) : std::span<const std::uint32_t>();
+std::span<const std::uint32_t> mesh::quads_by_piece() const {
+    return shape_ ? std::span<const std::uint32_t>(shape_->by_piece) : std::span<const std::uint32_t>();
 }
 
 std::span<const mesh_piece> mesh::pieces() const {

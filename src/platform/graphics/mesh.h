@@ -79,7 +79,7 @@ private:
     static constexpr float infinity = std::numeric_limits<float>::infinity();
 };
 
-// The quads of one area of a mesh: numbers `first` to `first + count` of its drawing order.
+// The quads of one area of a mesh: numbers `first` to `first + count` of its quads by piece.
 struct mesh_piece {
     bounds3 bounds;
     std::uint32_t first = 0;
@@ -88,17 +88,18 @@ struct mesh_piece {
 };
 
 // Quads that no longer change. Like a texture it is plain shared data, kept in video memory while it lives.
-// It is split into pieces by area, so that a view draws only the pieces that it can show.
+// It is split into pieces by area, so that a view draws only the pieces that it can show; those it draws keep
+// the order in which their quads were added.
 class mesh {
 public:
     mesh() = default;
     explicit mesh(quad_list quads);
 
-    // In the order in which they were added.
+    // In the order in which they were added, which is the order in which they are drawn.
     std::span<const mesh_vertex> vertices() const;
-    // The quads' numbers area after area, those of one area in the order in which they were added. Quads that
-    // coincide lie in the same area, and so keep their order.
-    std::span<const std::uint32_t> drawing_order() const;
+    // The quads' numbers piece after piece, those of one piece in the order in which they were added. Quads
+    // that coincide lie in the same piece.
+    std::span<const std::uint32_t> quads_by_piece() const;
     std::span<const mesh_piece> pieces() const;
     // Stands for the mesh while the mesh or a copy of it lives.
     std::shared_ptr<const void> shared_data() const { return shape_; }

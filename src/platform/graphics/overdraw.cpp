@@ -57,33 +57,21 @@ std::size_t affordable_quads(std::span<const mesh_vertex> vertices, point3 eye) 
     return count;
 }
 
-std::vector<quad_run> affordable_runs(const mesh& shape, std::vector<quad_run> runs, point3 eye) {
+std::size_t affordable_quads(const mesh& shape, std::span<const mesh_piece* const> pieces,
+                             std::span<const std::uint32_t> quads, point3 eye) {
     // Nearly every frame is settled by the pieces' bounds alone; the margin keeps rounding on the safe side.
     constexpr float sure_below = 0.99f * most_views_covered;
-    const std::span<const mesh_piece> pieces = shape.pieces();
     float most = 0;
-    for (const quad_run& run : runs) {
-        const auto first = std::ranges::upper_bound(pieces, run.first, {}, &mesh_piece::first) - 1;
-        for (auto piece = first; piece != pieces.end() && piece->first < run.first + run.count; ++piece)
-            most += most_covered(*piece, eye);
-    }
-    if (most < sure_below) return runs;
+    for (const mesh_piece* piece : pieces) most += most_covered(*piece, eye);
+    if (most < sure_below) return quads.size();
 
     const std::span<const mesh_vertex> vertices = shape.vertices();
-    const std::span<const std::uint32_t> order = shape.drawing_order();
     float covered = 0;
-    for (std::size_t kept = 0; kept < runs.size(); ++kept) {
-        quad_run& run = runs[kept];
-        for (std::uint32_t n = 0; n < run.count; ++n) {
-            if (covered >= most_views_covered) {
-                run.count = n;
-                runs.resize(kept + 1);
-                return runs;
-            }
-            covered += view_share(&vertices[4 * std::size_t{order[run.first + n]}], eye);
-        }
+    for (std::size_t count = 0; count < quads.size(); ++count) {
+        if (covered >= most_views_covered) return count;
+        covered += view_share(&vertices[4 * std::size_t{quads[count]}], eye);
     }
-    return runs;
+    return quads.size();
 }
 
 }  // namespace brackwind

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "platform/graphics/mesh.h"
 
@@ -11,12 +10,6 @@ namespace brackwind {
 // A level built to be played covers the view some tens of times over at most.
 inline constexpr float most_views_covered = 512;
 
-// Quads `first` to `first + count` of a drawing order.
-struct quad_run {
-    std::uint32_t first = 0;
-    std::uint32_t count = 0;
-};
-
 // The area of the parallelogram of a quad's first three corners.
 float quad_area(std::span<const mesh_vertex> corners);
 
@@ -24,7 +17,9 @@ float quad_area(std::span<const mesh_vertex> corners);
 // times. It is an estimate from their sizes and distances, the same whichever way the eye looks.
 std::size_t affordable_quads(std::span<const mesh_vertex> vertices, point3 eye);
 
-// The same for the quads of `runs`, in their order, of which only so many are kept.
-std::vector<quad_run> affordable_runs(const mesh& shape, std::vector<quad_run> runs, point3 eye);
+// The same for `quads`, numbers of quads of `shape` in the order in which they are drawn, all of which lie in
+// `pieces`.
+std::size_t affordable_quads(const mesh& shape, std::span<const mesh_piece* const> pieces,
+                             std::span<const std::uint32_t> quads, point3 eye);
 
 }  // namespace brackwind

@@ -11,6 +11,7 @@
 
 #include "platform/graphics/changed_region.h"
 #include "platform/graphics/gl_objects.h"
+#include "platform/graphics/occlusion.h"
 #include "platform/graphics/overdraw.h"
 #include "platform/graphics/view_volume.h"
 
@@ -39,7 +40,10 @@ constexpr const char* flat_fragment_shader = R"(
     void main() { result = texture(picture, uv) * tint; })";
 
 // A quad that is seen almost edge-on is sampled well beyond its corners, so samples are held within its tile.
+// Every program places a vertex exactly alike, so that which of two quads wins a pixel does not hang on the
+// program that draws each.
 constexpr const char* solid_vertex_shader = R"(
+    invariant gl_Position;
     uniform mat4 transform;
     uniform float tiles_across;
     layout(location = 0) in vec3 position;
@@ -63,7 +67,18 @@ constexpr const char* untextured_face = R"(
             return;
         })";
 
-std::string solid_fragment_shader(bool alpha_test) {
+// What becomes of a texel's alpha.
+enum class texel_alpha {
+    kept,
+    tested,  // a texel of less than half alpha is not drawn; the others are drawn opaque
+    // As tested, for tiles that hold no such texel. Without a test that may leave a pixel undrawn, the depth
+    // test can turn away what lies behind before its texel is looked up.
+    whole,
+};
+
+std::string solid_fragment_shader(texel_alpha alpha) {
+    constexpr const char* alpha_rules[] = {"", "if (texel.a < 0.5) discard; texel.a = 1.0;",
+                                           "texel.a = 1.0;"};
     return std::string(R"(
         uniform sampler2D picture;
         uniform float opacity;
@@ -72,8 +87,7 @@ std::string solid_fragment_shader(bool alpha_test) {
         out vec4 result;
         void main() {)") +
            untextured_face + "vec4 texel = texture(picture, clamp(uv, tile.xy, tile.zw));" +
-           (alpha_test ? "if (texel.a < 0.5) discard; texel.a = 1.0;" : "") +
-           "result = vec4(texel.rgb, texel.a * opacity); }";
+           alpha_rules[static_cast<int>(alpha)] + "result = vec4(texel.rgb, texel.a * opacity); }";
 }
 
 void set_sampling(sampling filter) {
@@ -101,48 +115,56 @@ void fill_buffer(GLenum target, GLuint buffer, std::span<const element> elements
     glBufferData(target, static_cast<GLsizeiptr>(elements.size_bytes()), elements.data(), usage);
 }
 
-// A mesh in video memory: its vertices in the order added, and the indices of its triangles piece after
-// piece.
-struct mesh_buffers {
-    gl_buffer vertices;
-    gl_buffer indices;
+int tiles_across(const texture& picture) {
+    const bool is_sheet = picture.pixels().width() == sheet_size && picture.pixels().height() == sheet_size;
+    return is_sheet ? tiles_per_row : 1;
+}
+
+// Which tiles of a picture the alpha test leaves whole: those whose every texel is at least half opaque.
+struct opaque_tiles {
+    int across = 1;
+    std::vector<bool> whole;
 };
 
-std::vector<GLuint> piece_indices(const mesh& shape) {
-    std::vector<GLuint> numbers;
-    numbers.reserve(6 * shape.drawing_order().size());
-    for (const GLuint quad : shape.drawing_order()) {
-        const GLuint first = 4 * quad;
-        numbers.insert(numbers.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+opaque_tiles find_opaque_tiles(const texture& picture) {
+    const image& pixels = picture.pixels();
+    opaque_tiles found{tiles_across(picture), {}};
+    const int side_x = pixels.width() / found.across;
+    const int side_y = pixels.height() / found.across;
+    found.whole.assign(static_cast<std::size_t>(found.across) * found.across, side_x > 0 && side_y > 0);
+    for (int y = 0; y < found.across * side_y; ++y) {
+        for (int x = 0; x < found.across * side_x; ++x) {
+            if (pixels.at(x, y).a < 128)
+                found.whole[static_cast<std::size_t>(y / side_y) * found.across + x / side_x] = false;
+        }
     }
-    return numbers;
+    return found;
 }
 
-// The pieces that the view can show, those that follow each other in the drawing order joined into one run.
-std::vector<quad_run> shown_runs(const mesh& shape, const solid_pass& pass) {
-    const view_volume view(pass.transform);
-    std::vector<quad_run> runs;
-    for (const mesh_piece& piece : shape.pieces()) {
-        if (!view.may_show(piece.bounds)) continue;
-        if (!runs.empty() && runs.back().first + runs.back().count == piece.first)
-            runs.back().count += piece.count;
-        else
-            runs.push_back({piece.first, piece.count});
+// The tile from which every sample of a quad comes, when there is one.
+std::optional<std::size_t> tile_of(std::span<const mesh_vertex> corners, int across) {
+    const auto cell = [&](float value) { return std::floor(value * static_cast<float>(across)); };
+    const float column = cell(corners[0].u);
+    const float row = cell(corners[0].v);
+    for (const mesh_vertex& corner : corners) {
+        if (cell(corner.u) != column || cell(corner.v) != row) return std::nullopt;
     }
-    return affordable_runs(shape, std::move(runs), pass.eye);
+    if (!(column >= 0 && row >= 0 && column < static_cast<float>(across) && row < static_cast<float>(across)))
+        return std::nullopt;
+    return static_cast<std::size_t>(row) * across + static_cast<std::size_t>(column);
 }
 
-// A quad that lies wholly outside the view adds nothing to the picture.
-void keep_shown(std::span<const mesh_vertex> vertices, const solid_pass& pass,
-                std::vector<mesh_vertex>& kept) {
-    const view_volume view(pass.transform);
-    kept.clear();
-    for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
-        const std::span<const mesh_vertex> corners = vertices.subspan(first, 4);
-        bounds3 box;
-        for (const mesh_vertex& corner : corners) box.take(corner.position);
-        if (view.may_show(box)) kept.insert(kept.end(), corners.begin(), corners.end());
-    }
+// What a mesh covers when it is drawn with the picture and the alpha test named.
+struct mesh_covers {
+    std::weak_ptr<const image> picture;
+    bool alpha_test = true;
+    std::vector<bool> opaque;  // for each quad
+    std::vector<cover> covers;
+};
+
+// Drawn so, a quad writes every pixel that it covers, unless some of its samples fail the alpha test.
+bool may_cover(const solid_pass& pass) {
+    return pass.depth_test && pass.opacity >= 1;
 }
 
 bool same_picture(const texture& a, const texture& b) {
@@ -345,14 +367,26 @@ struct renderer::state {
     pixel_rect bound;
 
     gl_program flat_program{flat_vertex_shader, flat_fragment_shader};
-    // Without and with the alpha test; compiled when first needed, since menus need neither.
-    std::array<std::optional<gl_program>, 2> solid_programs;
+    // One for each `texel_alpha`; compiled when first needed, since menus need none.
+    std::array<std::optional<gl_program>, 3> solid_programs;
     gl_buffer stream;
     gl_buffer indices;
     std::size_t indexed_quads = 0;
     gl_copies<gl_texture> textures;
-    gl_copies<mesh_buffers> meshes;
+    gl_copies<gl_buffer> meshes;
     std::vector<mesh_vertex> shown_quads;
+    // The triangles of the quads of a mesh that a view shows.
+    gl_buffer shown_indices;
+    std::vector<GLuint> shown_numbers;
+    std::vector<bool> quad_shown;
+
+    // What the scene has covered so far, and what a mesh can cover. A cover is recorded only while the clip
+    // leaves the whole scene drawn, so a frame drawn in parts records none.
+    int depth_bits = 0;
+    occlusion_map covered;
+    gl_copies<opaque_tiles> tile_opacity;
+    gl_copies<mesh_covers> covers;
+    pixel_rect clip;
 
     // Stamps stand side by side on shelves. The first pixel is solid.
     gl_texture atlas;
@@ -371,6 +405,93 @@ struct renderer::state {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, pixels.pixels().data());
         });
+    }
+
+    // Which quads of `shape` are drawn opaque with `picture`, and what they cover. A quad whose samples may
+    // fail the alpha test covers nothing.
+    const mesh_covers& covers_of(const mesh& shape, const texture& picture, const solid_pass& pass) {
+        mesh_covers& known = covers.find(shape.shared_data(), [](mesh_covers&) {});
+        if (known.picture.lock() == picture.shared_pixels() && known.alpha_test == pass.alpha_test)
+            return known;
+        known.picture = picture.shared_pixels();
+        known.alpha_test = pass.alpha_test;
+        const std::span<const mesh_vertex> vertices = shape.vertices();
+        std::vector<bool> opaque(vertices.size() / 4, !pass.alpha_test);
+        if (pass.alpha_test && picture.filter() == sampling::hard) {
+            const opaque_tiles& tiles = tile_opacity.find(
+                picture.shared_pixels(), [&](opaque_tiles& made) { made = find_opaque_tiles(picture); });
+            for (std::size_t quad = 0; quad < opaque.size(); ++quad) {
+                const std::optional<std::size_t> tile = tile_of(vertices.subspan(4 * quad, 4), tiles.across);
+                opaque[quad] = tile && tiles.whole[*tile];
+            }
+        }
+        known.covers = find_covers(vertices, opaque);
+        known.opaque = std::move(opaque);
+        return known;
+    }
+
+    // The clip leaves the whole scene drawn.
+    bool draws_whole_port() const {
+        return clip.x <= scene_port.x && clip.y <= scene_port.y &&
+               clip.x + clip.w >= scene_port.x + scene_port.w &&
+               clip.y + clip.h >= scene_port.y + scene_port.h;
+    }
+
+    // The quads of the pieces given, in the order in which they were added.
+    void number_quads(const mesh& shape, std::span<const mesh_piece* const> pieces) {
+        const std::span<const std::uint32_t> by_piece = shape.quads_by_piece();
+        quad_shown.assign(shape.vertices().size() / 4, false);
+        for (const mesh_piece* piece : pieces) {
+            for (const std::uint32_t quad : by_piece.subspan(piece->first, piece->count))
+                quad_shown[quad] = true;
+        }
+        shown_numbers.clear();
+        for (std::uint32_t quad = 0; quad < quad_shown.size(); ++quad) {
+            if (quad_shown[quad]) shown_numbers.push_back(quad);
+        }
+    }
+
+    // The quads of the pieces that the view can show and that nothing drawn before or among them hides, as
+    // many as may be drawn, in `shown_numbers`.
+    void find_shown(const mesh& shape, const texture& picture, const solid_pass& pass) {
+        const view_volume view(pass.transform);
+        const clip_transform clip_space(pass.transform);
+        std::vector<const mesh_piece*> in_view;
+        for (const mesh_piece& piece : shape.pieces()) {
+            if (view.may_show(piece.bounds)) in_view.push_back(&piece);
+        }
+        if (may_cover(pass) && draws_whole_port()) {
+            for (const cover& shape_cover : covers_of(shape, picture, pass).covers) {
+                if (view.may_show(shape_cover.bounds)) covered.add(shape_cover, clip_space);
+            }
+        }
+        // A cover is drawn wherever it hides something: a piece that reaches a cell is never hidden behind
+        // the depth of its own quads there.
+        std::vector<const mesh_piece*> shown;
+        for (const mesh_piece* piece : in_view) {
+            if (!pass.depth_test || !covered.hides(piece->bounds, clip_space)) shown.push_back(piece);
+        }
+        number_quads(shape, shown);
+        const std::size_t affordable = affordable_quads(shape, shown, shown_numbers, pass.eye);
+        if (affordable == shown_numbers.size()) return;
+        // Where not all is drawn, a cover may be among what is left out.
+        covered.reset(scene_port.w, scene_port.h, depth_bits);
+        number_quads(shape, in_view);
+        shown_numbers.resize(affordable_quads(shape, in_view, shown_numbers, pass.eye));
+    }
+
+    // A quad that lies wholly outside the view, or behind what covers it, adds nothing to the picture.
+    void keep_shown(std::span<const mesh_vertex> vertices, const solid_pass& pass) {
+        const view_volume view(pass.transform);
+        const clip_transform clip_space(pass.transform);
+        shown_quads.clear();
+        for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+            const std::span<const mesh_vertex> corners = vertices.subspan(first, 4);
+            bounds3 box;
+            for (const mesh_vertex& corner : corners) box.take(corner.position);
+            if (view.may_show(box) && !(pass.depth_test && covered.hides(box, clip_space)))
+                shown_quads.insert(shown_quads.end(), corners.begin(), corners.end());
+        }
     }
 
     void draw_bound_quads(std::size_t count) {
@@ -399,7 +520,10 @@ struct renderer::state {
         glClearColor(step.fill.r / 255.0f, step.fill.g / 255.0f, step.fill.b / 255.0f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    void send(const clip_step& step) { set_box(glScissor, overlap(step.clip, bound)); }
+    void send(const clip_step& step) {
+        clip = overlap(step.clip, bound);
+        set_box(glScissor, clip);
+    }
     void send(const flat_step& step) {
         glViewport(0, 0, width, height);
         glDisable(GL_DEPTH_TEST);
@@ -417,23 +541,21 @@ struct renderer::state {
     void send(const scene_step& step) {
         scene_port = step.port;
         glClear(GL_DEPTH_BUFFER_BIT);
+        covered.reset(step.port.w, step.port.h, depth_bits);
     }
     void send(const mesh_step& step) {
-        const mesh_buffers& buffers = meshes.find(step.shape.shared_data(), [&](mesh_buffers& made) {
-            fill_buffer(GL_ARRAY_BUFFER, made.vertices, step.shape.vertices(), GL_STATIC_DRAW);
-            fill_buffer<GLuint>(GL_ELEMENT_ARRAY_BUFFER, made.indices, piece_indices(step.shape),
-                                GL_STATIC_DRAW);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        const GLuint vertices = meshes.find(step.shape.shared_data(), [&](GLuint made) {
+            fill_buffer(GL_ARRAY_BUFFER, made, step.shape.vertices(), GL_STATIC_DRAW);
         });
         if (step.pass.cull)
-            draw_pieces(buffers, step.shape, step.picture, step.pass);
+            draw_pieces(vertices, step.shape, step.picture, step.pass);
         else
-            draw_solid(buffers.vertices, step.shape.vertices(), step.picture, step.pass);
+            draw_solid(vertices, step.shape.vertices(), step.picture, step.pass);
     }
     void send(const stream_step& step) {
         std::span<const mesh_vertex> vertices(request.gathered.data() + step.first, step.vertices);
         if (step.pass.cull) {
-            keep_shown(vertices, step.pass, shown_quads);
+            keep_shown(vertices, step.pass);
             vertices = shown_quads;
             if (vertices.empty()) return;
         }
@@ -450,6 +572,7 @@ struct renderer::state {
     // Sends every step again with `part` as the bound, leaving out those that draw nothing there.
     void send_part(pixel_rect part) {
         bound = part;
+        covered.reset(0, 0, depth_bits);
         for (std::size_t step = 0; step < request.steps.size(); ++step) {
             const frame_step& asked = request.steps[step];
             const bool draws = !std::holds_alternative<clip_step>(asked) &&
@@ -493,15 +616,16 @@ struct renderer::state {
     }
 
     // Binds the program, the picture and the vertices for drawing.
-    void prepare_solid(GLuint buffer, const texture& picture, const solid_pass& pass) {
-        auto& program = solid_programs[pass.alpha_test];
-        if (!program) program.emplace(solid_vertex_shader, solid_fragment_shader(pass.alpha_test));
+    void prepare_solid(GLuint buffer, const texture& picture, const solid_pass& pass,
+                       bool known_whole = false) {
+        const texel_alpha alpha =
+            pass.alpha_test ? (known_whole ? texel_alpha::whole : texel_alpha::tested) : texel_alpha::kept;
+        auto& program = solid_programs[static_cast<std::size_t>(alpha)];
+        if (!program) program.emplace(solid_vertex_shader, solid_fragment_shader(alpha));
         program->use();
         glUniformMatrix4fv(program->uniform("transform"), 1, GL_FALSE, pass.transform.data());
         glUniform1f(program->uniform("opacity"), pass.opacity);
-        const bool is_sheet =
-            picture.pixels().width() == sheet_size && picture.pixels().height() == sheet_size;
-        glUniform1f(program->uniform("tiles_across"), is_sheet ? tiles_per_row : 1);
+        glUniform1f(program->uniform("tiles_across"), static_cast<float>(tiles_across(picture)));
         set_box(glViewport, scene_port);
         set_enabled(GL_DEPTH_TEST, pass.depth_test);
         set_enabled(GL_BLEND, pass.opacity < 1);
@@ -518,17 +642,29 @@ struct renderer::state {
         draw_bound_quads(affordable_quads(vertices, pass.eye));
     }
 
-    void draw_pieces(const mesh_buffers& buffers, const mesh& shape, const texture& picture,
-                     const solid_pass& pass) {
-        const std::vector<quad_run> runs = shown_runs(shape, pass);
-        if (runs.empty()) return;
-        prepare_solid(buffers.vertices, picture, pass);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
-        for (const quad_run& run : runs) {
+    // The quads that the view shows, in the order in which they were added. Those whose samples all pass the
+    // alpha test are drawn by the program without it.
+    void draw_pieces(GLuint vertices, const mesh& shape, const texture& picture, const solid_pass& pass) {
+        find_shown(shape, picture, pass);
+        if (shown_numbers.empty()) return;
+        std::vector<GLuint> numbers;
+        numbers.reserve(6 * shown_numbers.size());
+        for (const GLuint quad : shown_numbers) {
+            const GLuint first = 4 * quad;
+            numbers.insert(numbers.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+        }
+        fill_buffer<GLuint>(GL_ELEMENT_ARRAY_BUFFER, shown_indices, numbers, GL_STREAM_DRAW);
+        const std::vector<bool>& opaque = covers_of(shape, picture, pass).opaque;
+        for (std::size_t first = 0; first < shown_numbers.size();) {
+            const bool whole = opaque[shown_numbers[first]];
+            std::size_t end = first + 1;
+            while (end < shown_numbers.size() && opaque[shown_numbers[end]] == whole) ++end;
+            prepare_solid(vertices, picture, pass, whole);
             // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into the bound buffer as a
             // pointer.
-            const auto* const start = reinterpret_cast<const void*>(6 * sizeof(GLuint) * run.first);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * run.count), GL_UNSIGNED_INT, start);
+            const auto* const start = reinterpret_cast<const void*>(6 * sizeof(GLuint) * first);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * (end - first)), GL_UNSIGNED_INT, start);
+            first = end;
         }
         // The flat quads and the streamed ones draw from the shared indices.
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
@@ -556,6 +692,7 @@ renderer::renderer(const graphics_memory& memory) : state_(std::make_unique<stat
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
+    glGetIntegerv(GL_DEPTH_BITS, &state_->depth_bits);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
     glBindTexture(GL_TEXTURE_2D, state_->atlas);
@@ -587,6 +724,7 @@ void renderer::begin_frame(int width, int height) {
     state_->request.height = height;
     state_->steps_sent = 0;
     state_->bound = {0, 0, width, height};
+    state_->covered.reset(0, 0, state_->depth_bits);
     set_clip({0, 0, width, height});
 }
 
@@ -601,6 +739,8 @@ void renderer::end_frame() {
     now.request.clear();
     now.textures.drop_orphans();
     now.meshes.drop_orphans();
+    now.tile_opacity.drop_orphans();
+    now.covers.drop_orphans();
 }
 
 bool renderer::frame_drawn() const {

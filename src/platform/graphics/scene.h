@@ -23,8 +23,9 @@ struct mesh_options {
     bool alpha_test = true;  // texels of less than half alpha are not drawn and hide nothing
     bool depth_test = true;
     float opacity = 1;
-    // Leaves out the pieces and quads that lie wholly outside the view. The picture is the same without; only
-    // comparisons of pictures and of costs turn it off.
+    // Leaves out the pieces and quads that lie wholly outside the view, or wholly behind opaque quads drawn
+    // before them or among them. The picture is the same without; only comparisons of pictures and of costs
+    // turn it off.
     bool cull = true;
 };
 

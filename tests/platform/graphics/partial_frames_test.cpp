@@ -20,9 +20,9 @@ std::int64_t area_of(std::span<const pixel_rect> parts) {
         [](std::int64_t sum, pixel_rect part) { return sum + std::int64_t{part.w} * part.h; });
 }
 
-quad_list wall() {
+quad_list wall_at(float x, float side) {
     quad_list quads;
-    quads.add({50, -10, -10}, {50, 10, -10}, {50, -10, 10}, {50, 10, 10});
+    quads.add({x, -side, -side}, {x, side, -side}, {x, -side, side}, {x, side, side});
     return quads;
 }
 
@@ -46,7 +46,9 @@ struct partial_frames : testing::Test {
             paint.draw_text(asked.typed, {60, 400}, {&regular, 21, white});
             if (asked.caret)
                 paint.fill_rect({60 + paint.text_width(asked.typed, {&regular, 21}), 400, 2, 28}, red);
-            scene(paint, {640, 300, 300, 200}, {.target = {1, 0, 0}}).draw(shape, picture);
+            scene view(paint, {640, 300, 300, 200}, {.target = {1, 0, 0}});
+            view.draw(shape, picture);
+            view.draw(hidden, behind);
             {
                 const auto faded = paint.faded(asked.toast);
                 paint.fill_round_rect({330, 560, 300, 48}, 8, {28, 28, 40});
@@ -68,7 +70,10 @@ struct partial_frames : testing::Test {
     device services{{}, random_generator(1), audio_output::none};
     display screen{services, display_kind::offscreen, 960, 640};
     texture picture{image(4, 4, green)};
-    mesh shape{wall()};
+    mesh shape{wall_at(50, 10)};
+    // Wholly behind the wall, so that a redraw of a part of the scene meets what the wall hides.
+    mesh hidden{wall_at(90, 5)};
+    texture behind{image(4, 4, red)};
 };
 
 TEST_F(partial_frames, a_small_change_is_drawn_only_about_itself_and_the_picture_is_that_of_a_whole_frame) {
@@ -81,6 +86,10 @@ TEST_F(partial_frames, a_small_change_is_drawn_only_about_itself_and_the_picture
              asked.pulse = color{200, 200, 200};
          }},
         {"a letter typed", [](request& asked) { asked.typed += "s"; }},
+        {"a border over the scene",
+         [](request& asked) {
+             asked.border = {700, 350, 60, 40};
+         }},
     };
     const request base;
     for (const auto& [what, change] : changes) {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "art/sheets/stock_tiles.h"
 #include "level_editor/editor_runs.h"
 #include "runtime/build/level_run.h"
 #include "support/level_sketch.h"
@@ -10,7 +11,9 @@ namespace {
 
 using enum object_class;
 
-// Wider than many pieces of the mesh, with stacked layers, a model, actors on every side and the ground.
+// Wider than many pieces of the mesh, with stacked layers, a model, actors on every side and the ground; a
+// room whose walls hide what stands in it, behind a barred row that hides only in part; and two floors that
+// overlap across the edge between two pieces, where the later must stay on top.
 class_level& add_wide_level(project_store& store) {
     level_sketch sketch(store);
     sketch.level.props.set_prop("ground_texture", 3);
@@ -24,6 +27,10 @@ class_level& add_wide_level(project_store& store) {
         if (n % 4 == 1) sketch.add(segments[n % std::size(segments)], cell + point{16, 8});
         if (n % 13 == 2) sketch.place(sketch.type(class_fps_wall_90), cell, n % 5, 32 * (n % 3));
     }
+    sketch.room({-96, 96, 192, 128}, 5);
+    sketch.row(class_fps_wall_0, {-80, 160}, {32, 0}, 6, stock_tiles::bars);
+    sketch.place(floor, {56, 200}, 4, 32);
+    sketch.place(floor, {72, 200}, 6, 32);
     class_model& model = append(store.models, store.make_model());
     for (int n = 0; n < 6; ++n)
         store.add_block(model, {.cx = n * 6.0, .cz = n * 6.0, .cw = 6, .cl = 6, .ch = 6, .ct = n});

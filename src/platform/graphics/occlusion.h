@@ -1,0 +1,69 @@
+// What a scene has already covered for certain, so that a part of a mesh that lies wholly behind it need not
+// be drawn at all.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "platform/graphics/mesh.h"
+
+namespace brackwind {
+
+// Takes points of a mesh's own space into the view's clip space, as the vertex shader does.
+class clip_transform {
+public:
+    // Column after column.
+    explicit clip_transform(const std::array<float, 16>& transform);
+
+    std::array<double, 4> operator()(point3 p) const;
+
+private:
+    std::array<double, 16> values_{};
+};
+
+// Quads that are drawn opaque and fill an outline of one plane together. Its corners are in the order of a
+// quad's: the outline runs from the first to the second, the fourth and the third.
+struct cover {
+    std::array<point3, 4> corners;
+    bounds3 bounds;
+};
+
+// The covers that the quads for which `opaque` holds make. Quads that tile a rectangle of a plane square to
+// the axes are joined into one cover, since the seams between them would keep each cell on a seam uncovered.
+std::vector<cover> find_covers(std::span<const mesh_vertex> vertices, const std::vector<bool>& opaque);
+
+// A coarse map of the view port: each cell holds the farthest depth at which a cover hides all of it. A point
+// that lies behind that depth, with room for rounding, fails the depth test there, whichever is drawn first.
+class occlusion_map {
+public:
+    static constexpr int cell_size = 8;  // pixels
+
+    // Forgets all: a port of `width` x `height` pixels, whose depth buffer keeps `depth_bits` bits.
+    void reset(int width, int height, int depth_bits);
+
+    // A cover whose quads are all drawn, writing their depth. Only cells that it covers wholly, with room to
+    // spare, take it.
+    void add(const cover& shape, const clip_transform& transform);
+
+    // True only where no pixel of `box` could pass the depth test.
+    bool hides(const bounds3& box, const clip_transform& transform) const;
+
+private:
+    using clip_point = std::array<double, 4>;
+
+    void add_polygon(std::span<const clip_point> outline);
+    double& at(int column, int row) { return depths_[static_cast<std::size_t>(row) * columns_ + column]; }
+    double at(int column, int row) const {
+        return depths_[static_cast<std::size_t>(row) * columns_ + column];
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
+    double margin_ = 0;
+    std::vector<double> depths_;
+};
+
+}  // namespace brackwind
