@@ -110,7 +110,8 @@ void part_showing::show(std::span<const pixel_rect> drawn, int width, int height
         const int top = std::max(part.y, 0);
         const int right = std::min(part.x + part.w, width);
         const int bottom = std::min(part.y + part.h, height);
-        if (left < right && top < bottom) parts.push_back({left, height - bottom, right - left, bottom - top});
+        if (left < right && top < bottom)
+            parts.push_back({left, height - bottom, right - left, bottom - top});
     }
     if (parts.empty() || copy_(parts)) return;
     // The buffer still holds the whole frame, so a swap shows it.
