@@ -17,6 +17,8 @@ pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(sdl_image REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(egl REQUIRED IMPORTED_TARGET egl)
+# A window on X11 may be drawn through GLX, which can show a part of a frame.
+pkg_check_modules(glx IMPORTED_TARGET glx x11)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -86,7 +86,7 @@ bool display::draw(const std::function<void(painter&)>& picture) {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_.get(), &width, &height);
-    renderer_->set_picture_age(buffer_->picture_age());
+    renderer_->set_picture_age(buffer_->picture_age(width, height));
     {
         painter paint(*renderer_, device_.fonts, width, height);
         picture(paint);
@@ -95,7 +95,10 @@ bool display::draw(const std::function<void(painter&)>& picture) {
 }
 
 void display::present() {
-    buffer_->show();
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    buffer_->show(renderer_->drawn_parts(), width, height);
 }
 
 bool display::is_hidden() const {
