@@ -2,6 +2,7 @@
 
 #include "platform/files/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
@@ -10,10 +11,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 #include "platform/files/descriptor.h"
@@ -84,28 +88,106 @@ struct folder_state {
 // Past this many files in one folder, listing it is cheaper than looking for each.
 constexpr std::size_t listed_from = 64;
 
-std::unordered_set<std::string> names_in(const path& folder) {
+// Read straight from the system: a folder of a big model holds tens of thousands of names.
+std::unordered_set<std::string> names_in(const descriptor& folder) {
     std::unordered_set<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        names.insert(entry->path().filename());
+    const int copy = fcntl(folder.number(), F_DUPFD_CLOEXEC, 0);
+    DIR* const listing = copy < 0 ? nullptr : fdopendir(copy);
+    if (!listing) {
+        if (copy >= 0) close(copy);
+        return names;
     }
+    rewinddir(listing);
+    while (const dirent* entry = readdir(listing)) names.emplace(entry->d_name);
+    closedir(listing);
     return names;
 }
 
 // Named after the process and the file's place in the batch; another batch that writes into the folder at
-// the same time, or what a killed process of the same number left, moves it to a further name.
+// the same time, or what a killed process of the same number left, moves it to a further name. `place` makes
+// the file under a name and tells whether it did; it leaves errno at EEXIST when the name was taken.
 // `is_unfinished_write` knows these names.
-descriptor make_aside(const descriptor& folder, std::string_view process, std::size_t number, mode_t mode,
-                      std::string& name) {
+template <class placing>
+bool name_aside(std::string_view process, std::size_t number, std::string& name, placing place) {
     const std::string stem = std::string(unfinished_prefix).append(process) + "-" + std::to_string(number);
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = attempt == 0 ? stem : stem + "-" + std::to_string(attempt);
-        descriptor made(openat(folder.number(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-        if (made.is_open() || errno != EEXIST) return made;
+        if (place(name)) return true;
+        if (errno != EEXIST) break;
     }
-    return descriptor();
+    name.clear();
+    return false;
+}
+
+// Where the file system has files without a name, the bytes go into one, which is named only once they are
+// all in it: a kill while writing leaves nothing behind, and making and filling the file does not wait for
+// the folder, which another thread may be changing at the same time.
+enum class unnamed { written, failed, unsupported };
+
+// Counts the flushes of single files, which threads may make side by side.
+using flush_count = std::atomic<std::size_t>;
+
+bool flush_file(const descriptor& file, flush_count* flushes) {
+    if (!flushes) return true;
+    ++*flushes;
+    return fdatasync(file.number()) == 0;
+}
+
+unnamed write_unnamed(const descriptor& folder, std::string_view bytes, mode_t mode, flush_count* flushes,
+                      std::string_view process, std::size_t number, std::string& name) {
+    const descriptor made(openat(folder.number(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (!made.is_open()) return unnamed::unsupported;
+    if (!write_all(made, bytes) || !flush_file(made, flushes)) return unnamed::failed;
+    // Naming an open file needs a path to it; where the system shows none, the file is written again under a
+    // name from the start.
+    const std::string opened = "/proc/self/fd/" + std::to_string(made.number());
+    const bool named = name_aside(process, number, name, [&](const std::string& each) {
+        return linkat(AT_FDCWD, opened.c_str(), folder.number(), each.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    });
+    return named ? unnamed::written : unnamed::unsupported;
+}
+
+bool write_named(const descriptor& folder, std::string_view bytes, mode_t mode, flush_count* flushes,
+                 std::string_view process, std::size_t number, std::string& name) {
+    descriptor made;
+    const bool named = name_aside(process, number, name, [&](const std::string& each) {
+        made =
+            descriptor(openat(folder.number(), each.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        return made.is_open();
+    });
+    return named && write_all(made, bytes) && flush_file(made, flushes);
+}
+
+// From this many changed files on, they are written aside by several threads: the system makes and fills
+// files in one folder side by side, and names them one at a time.
+constexpr std::size_t spread_from = 64;
+constexpr int helping_threads = 3;
+
+// Calls `work` once for each number below `count`, on this thread and perhaps a few more, in rising order of
+// start. `work` tells whether it did its part; past the first number whose part failed no further part
+// starts, and every number below it is done. Returns that number, or `count`.
+template <class doing>
+std::size_t first_failure_of(std::size_t count, bool spread, const doing& work) {
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> failed{count};
+    const auto take_turns = [&] {
+        for (std::size_t each = next++; each < count && each < failed; each = next++) {
+            if (work(each)) continue;
+            std::size_t known = failed;
+            while (each < known && !failed.compare_exchange_weak(known, each)) continue;
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int helper = 0; spread && helper < helping_threads; ++helper) {
+        try {
+            helpers.emplace_back(take_turns);
+        } catch (const std::system_error&) {
+            break;  // without a thread to spare, those there are do the work
+        }
+    }
+    take_turns();
+    for (std::thread& helper : helpers) helper.join();
+    return failed;
 }
 
 }  // namespace
@@ -165,7 +247,7 @@ outcome file_batch::commit() {
         if (!state.opened.is_open() || fstat(state.opened.number(), &status) != 0)
             return outcome::failed(folder.filename());
         state.device = status.st_dev;
-        if (count >= listed_from) state.names = names_in(folder);
+        if (count >= listed_from) state.names = names_in(state.opened);
         folders.emplace(folder, std::move(state));
     }
     // A remove needs no folder of its own.
@@ -197,21 +279,27 @@ outcome file_batch::commit() {
     // Past a limit on file sizes the write is to fail, not the process to end.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::string process = std::to_string(getpid());
-    for (std::size_t each = 0; each < steps.size(); ++each) {
+    std::atomic<bool> unnamed_files{true};
+    flush_count file_flushes{0};
+    const auto write_aside = [&](std::size_t each) {
         const step& next = steps[each];
-        if (next.removes) continue;
-        const descriptor aside = make_aside(where[each]->opened, process, each,
-                                            next.options.owner_only ? 0600 : 0644, asides[each]);
-        if (!aside.is_open()) {
-            asides[each].clear();
-            return fail(0, next.file);
+        if (next.removes) return true;
+        const descriptor& folder = where[each]->opened;
+        const mode_t mode = next.options.owner_only ? 0600 : 0644;
+        flush_count* flush = next.options.durable && !together ? &file_flushes : nullptr;
+        if (unnamed_files) {
+            switch (write_unnamed(folder, next.bytes, mode, flush, process, each, asides[each])) {
+            case unnamed::written: return true;
+            case unnamed::failed: return false;
+            case unnamed::unsupported: unnamed_files = false;
+            }
         }
-        if (!write_all(aside, next.bytes)) return fail(0, next.file);
-        if (next.options.durable && !together) {
-            ++flushes;
-            if (fdatasync(aside.number()) != 0) return fail(0, next.file);
-        }
-    }
+        return write_named(folder, next.bytes, mode, flush, process, each, asides[each]);
+    };
+    const std::size_t changed = std::ranges::count_if(steps, [](const step& each) { return !each.removes; });
+    const std::size_t failed = first_failure_of(steps.size(), changed >= spread_from, write_aside);
+    flushes += file_flushes;
+    if (failed < steps.size()) return fail(0, steps[failed].file);
     if (together) {
         const auto first_durable = std::ranges::find_if(
             steps, [](const step& each) { return !each.removes && each.options.durable; });
