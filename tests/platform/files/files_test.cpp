@@ -98,6 +98,39 @@ TEST(file_batch, a_failure_before_the_first_replacement_changes_nothing) {
     EXPECT_EQ(entries_in(folder), 1u);
 }
 
+// Enough files that several threads write them aside at once.
+TEST(file_batch, of_many_files_tells_the_first_failure_in_order_and_leaves_no_litter) {
+    const scratch_folder folder;
+    ASSERT_TRUE(write_file(folder / "kept", "old"));
+    const auto commit_all = [&](std::size_t too_big) {
+        file_batch batch;
+        batch.write(folder / "kept", "new");
+        for (std::size_t file = 0; file < 300; ++file) {
+            const bool big = file == too_big || file == too_big + 1;
+            batch.write(folder / std::to_string(file), std::string(big ? 5000 : 10, char('a' + file % 26)));
+        }
+        return batch.commit();
+    };
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tight{1000, before.rlim_max};
+    for (const std::size_t too_big : {0u, 40u, 149u}) {
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const outcome full = commit_all(too_big);
+        setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_EQ(full.failed_file(), std::to_string(too_big));
+        EXPECT_EQ(read_file(folder / "kept"), "old");
+        EXPECT_EQ(entries_in(folder), 1u) << too_big;
+    }
+
+    ASSERT_TRUE(commit_all(1000));
+    EXPECT_EQ(read_file(folder / "kept"), "new");
+    EXPECT_EQ(entries_in(folder), 301u);
+    for (std::size_t file = 0; file < 300; ++file)
+        EXPECT_EQ(read_file(folder / std::to_string(file)), std::string(10, char('a' + file % 26))) << file;
+}
+
 TEST(file_batch, waits_for_the_disk_once_for_many_files_and_not_for_unchanged_ones) {
     const scratch_folder folder;
     const auto save_all = [&](char version) {
