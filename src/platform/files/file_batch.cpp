@@ -137,14 +137,17 @@ unnamed write_unnamed(const descriptor& folder, std::string_view bytes, mode_t m
                       std::string_view process, std::size_t number, std::string& name) {
     const descriptor made(openat(folder.number(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (!made.is_open()) return unnamed::unsupported;
-    if (!write_all(made, bytes) || !flush_file(made, flushes)) return unnamed::failed;
+    if (!write_all(made, bytes)) return unnamed::failed;
     // Naming an open file needs a path to it; where the system shows none, the file is written again under a
     // name from the start.
     const std::string opened = "/proc/self/fd/" + std::to_string(made.number());
     const bool named = name_aside(process, number, name, [&](const std::string& each) {
         return linkat(AT_FDCWD, opened.c_str(), folder.number(), each.c_str(), AT_SYMLINK_FOLLOW) == 0;
     });
-    return named ? unnamed::written : unnamed::unsupported;
+    if (!named) return unnamed::unsupported;
+    // Flushed once named, so that the file is on the disk as a named one would be: then its folder's flush
+    // finds it there on every file system.
+    return flush_file(made, flushes) ? unnamed::written : unnamed::failed;
 }
 
 bool write_named(const descriptor& folder, std::string_view bytes, mode_t mode, flush_count* flushes,
