@@ -26,6 +26,8 @@ using clock = std::chrono::steady_clock;
 // A refused client is given this long to take the answer before its connection is closed.
 constexpr std::chrono::milliseconds parting_time{1000};
 constexpr std::chrono::milliseconds longest_wait{1000};
+constexpr std::string_view busy_answer =
+    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 int listen_on(const listen_address& address) {
     addrinfo hints{};
@@ -118,6 +120,17 @@ struct request_gate::arrival {
     bool parting = false;  // answered, and waiting for the client to go
 };
 
+// An answer on its way to the client, which must take it at the body's pace.
+struct request_gate::departure {
+    int socket = -1;
+    std::string address;
+    std::string answer;
+    std::size_t sent = 0;
+    std::size_t held = 0;  // of the answers' room
+    clock::time_point since;
+    clock::time_point deadline;
+};
+
 listening_socket::listening_socket(listen_address& address) : socket_(listen_on(address)) {
     address.port = port_of(socket_);
 }
@@ -142,11 +155,16 @@ request_gate::~request_gate() {
     wake();
     thread_.join();
     workers_->shutdown();
+    for (const departure& going : answered_) {
+        close(going.socket);
+        leave(going.address);
+    }
     close(wake_);
 }
 
 void request_gate::take_connections() {
     std::map<int, arrival> arriving;
+    std::map<int, departure> departing;
     std::vector<pollfd> watched;
     for (;;) {
         watched.assign({{wake_, POLLIN, 0}, {listening_.get(), POLLIN, 0}});
@@ -154,6 +172,10 @@ void request_gate::take_connections() {
         for (const auto& [socket, coming] : arriving) {
             watched.push_back({socket, POLLIN, 0});
             next = std::min(next, coming.deadline);
+        }
+        for (const auto& [socket, going] : departing) {
+            watched.push_back({socket, POLLOUT, 0});
+            next = std::min(next, going.deadline);
         }
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - clock::now()).count();
         if (poll(watched.data(), watched.size(), static_cast<int>(std::max<long>(wait, 0))) < 0 &&
@@ -168,6 +190,12 @@ void request_gate::take_connections() {
 
         const auto now = clock::now();
         for (auto each = watched.begin() + 2; each != watched.end(); ++each) {
+            if (const auto found = departing.find(each->fd); found != departing.end()) {
+                if (each->revents != 0) send_to(found->second, arriving);
+                if (found->second.socket >= 0 && now >= found->second.deadline) drop(found->second);
+                if (found->second.socket < 0) departing.erase(found);
+                continue;
+            }
             const auto found = arriving.find(each->fd);
             if (found == arriving.end()) continue;
             arrival& coming = found->second;
@@ -181,6 +209,7 @@ void request_gate::take_connections() {
             }
             arriving.erase(found);
         }
+        take_answers(departing, arriving);
         hand_on_waiting();
     }
     for (auto& [socket, coming] : arriving) {
@@ -191,6 +220,7 @@ void request_gate::take_connections() {
         close(coming.socket);
         leave(coming.address);
     }
+    for (auto& [socket, going] : departing) drop(going);
 }
 
 void request_gate::accept_all(std::map<int, arrival>& arriving) {
@@ -210,10 +240,7 @@ void request_gate::accept_all(std::map<int, arrival>& arriving) {
             std::size_t& from_there = per_address_[coming.address];
             if (connections_ >= limits_.connections || from_there >= limits_.connections_per_address) {
                 if (from_there == 0) per_address_.erase(coming.address);
-                constexpr std::string_view busy =
-                    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n"
-                    "Connection: close\r\n\r\n";
-                send(socket, busy.data(), busy.size(), MSG_NOSIGNAL);
+                send(socket, busy_answer.data(), busy_answer.size(), MSG_NOSIGNAL);
                 close(socket);
                 continue;
             }
@@ -286,14 +313,83 @@ void request_gate::hand_on(arrival coming) {
                        address = std::move(coming.address), since = coming.head_came, body_received] {
         client_stream stream(socket, bytes, limits_.body_pace, since, body_received);
         serve_(stream);
-        close(socket);
+        auto answer = stream.take_answer();
         {
             const std::scoped_lock counting(counts_mutex_);
             if (--working_for_[address] == 0) working_for_.erase(address);
         }
-        leave(address);
+        if (answer) {
+            const std::scoped_lock handing(answered_mutex_);
+            answered_.push_back({.socket = socket, .address = address, .answer = std::move(*answer)});
+        } else {
+            close(socket);
+            leave(address);
+        }
         wake();
     });
+}
+
+bool request_gate::has_room_for(std::size_t answer) const {
+    const std::size_t kept = answer > limits_.small_answer ? limits_.kept_for_small_answers : 0;
+    return answer <= limits_.answer_room - std::min(limits_.answer_room, held_ + kept);
+}
+
+void request_gate::take_answers(std::map<int, departure>& departing, std::map<int, arrival>& arriving) {
+    std::vector<departure> answered;
+    {
+        const std::scoped_lock handing(answered_mutex_);
+        answered.swap(answered_);
+    }
+    const auto now = clock::now();
+    for (departure& going : answered) {
+        if (has_room_for(going.answer.size())) {
+            going.held = going.answer.size();
+            held_ += going.held;
+            most_held_ = std::max(most_held_.load(), held_);
+        } else {
+            // The answer that was made is let go now, and the client may ask again.
+            going.answer = busy_answer;
+        }
+        going.deadline = limits_.body_pace.deadline(now, 0);
+        going.since = now;
+        // Most answers fit into the socket's buffer at once.
+        send_to(going, arriving);
+        if (going.socket >= 0) departing.emplace(going.socket, std::move(going));
+    }
+}
+
+void request_gate::send_to(departure& going, std::map<int, arrival>& arriving) {
+    while (going.sent < going.answer.size()) {
+        const ssize_t count = send(going.socket, going.answer.data() + going.sent,
+                                   going.answer.size() - going.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0 && errno == EAGAIN) {
+            going.deadline = limits_.body_pace.deadline(going.since, going.sent);
+            return;
+        }
+        if (count <= 0) return drop(going);
+        going.sent += static_cast<std::size_t>(count);
+    }
+    // Closed at once, the connection could be reset while the answer is still on its way, if the client
+    // has sent more than was read.
+    arrival parting{.socket = going.socket, .address = std::move(going.address)};
+    part(parting);
+    arriving.emplace(parting.socket, std::move(parting));
+    release(going);
+    going.socket = -1;
+}
+
+void request_gate::drop(departure& going) {
+    close(going.socket);
+    leave(going.address);
+    release(going);
+    going.socket = -1;
+}
+
+void request_gate::release(departure& going) {
+    held_ -= going.held;
+    going.held = 0;
+    going.answer = {};
 }
 
 void request_gate::wake() {
@@ -305,6 +401,10 @@ void request_gate::refuse(arrival& coming, std::string_view status) {
     const std::string answer =
         fmt::format("HTTP/1.1 {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status);
     send(coming.socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+    part(coming);
+}
+
+void request_gate::part(arrival& coming) {
     shutdown(coming.socket, SHUT_WR);
     coming.parting = true;
     coming.bytes.clear();
