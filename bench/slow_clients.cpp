@@ -126,7 +126,8 @@ bool step_of(const slow_kind& kind, int socket) {
         return count > 0 || (count < 0 && errno == EAGAIN);
     }
     std::fill(std::begin(bytes), std::end(bytes), kind.filler);
-    const ssize_t count = send(socket, bytes, kind.byte_by_byte ? 1 : sizeof bytes, MSG_NOSIGNAL | MSG_DONTWAIT);
+    const ssize_t count =
+        send(socket, bytes, kind.byte_by_byte ? 1 : sizeof bytes, MSG_NOSIGNAL | MSG_DONTWAIT);
     // A server that reads nothing for now has not ended the connection.
     return count > 0 || (count < 0 && errno == EAGAIN);
 }
@@ -154,10 +155,10 @@ void run_slow_clients(const std::vector<slow_kind>& kinds, int port, const std::
     for (std::size_t round = 1; !done; ++round) {
         for (client& each : clients) {
             const std::string& opening = each.kind->opening;
-            const bool alive =
-                each.socket >= 0 && (each.kind->byte_by_byte && round < opening.size()
-                                         ? send(each.socket, &opening[round], 1, MSG_NOSIGNAL | MSG_DONTWAIT) > 0
-                                         : step_of(*each.kind, each.socket));
+            const bool alive = each.socket >= 0 &&
+                               (each.kind->byte_by_byte && round < opening.size()
+                                    ? send(each.socket, &opening[round], 1, MSG_NOSIGNAL | MSG_DONTWAIT) > 0
+                                    : step_of(*each.kind, each.socket));
             if (alive) continue;
             if (each.socket >= 0) close(each.socket);
             open(each);
@@ -249,7 +250,8 @@ std::string prepare(const std::string& program, const std::filesystem::path& fol
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const std::string own = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brackwind-server");
+    const std::string own =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("brackwind-server");
     std::vector<std::pair<std::string, std::string>> programs{{"this build", own}};
     if (argc == 3 && std::string_view(argv[1]) == "--against")
         programs.emplace_back("against", std::filesystem::absolute(argv[2]));
@@ -266,8 +268,9 @@ int main(int argc, char** argv) try {
         .clients = 64,
         .opening = "POST /brackwind/upload_project.php HTTP/1.1\r\nContent-Length: 67108864\r\n\r\n" +
                    std::string(std::size_t{256} << 10, 'x')};
-    const slow_kind slow_readers{
-        .clients = 64, .opening = "GET /brackwind/gamesdata/_w" + game + ".zip HTTP/1.1\r\n\r\n", .reads = true};
+    const slow_kind slow_readers{.clients = 64,
+                                 .opening = "GET /brackwind/gamesdata/_w" + game + ".zip HTTP/1.1\r\n\r\n",
+                                 .reads = true};
     const std::vector<std::pair<const char*, std::vector<slow_kind>>> cases{
         {"256 trickled heads", {trickled_heads}},
         {"64 slow bodies of 64 MiB", {slow_bodies}},

@@ -114,6 +114,17 @@ std::optional<std::string> game_service::get(std::string_view target) {
     }
 }
 
+std::optional<std::size_t> game_service::archive_size(std::string_view target) const {
+    const auto request = match_endpoint(target);
+    if (!request || request->which != endpoint::game_file) return std::nullopt;
+    try {
+        return shelf_.archive_size(request->argument);
+    } catch (const std::exception& fault) {
+        report(fault);
+        return std::nullopt;
+    }
+}
+
 std::string game_service::answer(const endpoint_match& request, std::string_view body) {
     const request_fields fields(request.which == endpoint::pack_upload ? "" : body);
     switch (request.which) {

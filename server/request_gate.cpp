@@ -81,14 +81,26 @@ std::string_view without_blanks(std::string_view text) {
                               : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
+struct request_line {
+    std::string_view method;
+    std::string_view target;
+};
+
+std::optional<request_line> request_line_of(std::string_view head) {
+    const std::string_view line = head.substr(0, head.find("\r\n"));
+    const auto target_start = line.find(' ');
+    const auto target_end = line.find(' ', target_start + 1);
+    if (target_start == line.npos || target_end == line.npos) return std::nullopt;
+    return request_line{line.substr(0, target_start),
+                        line.substr(target_start + 1, target_end - target_start - 1)};
+}
+
 // The body that the gate gathers: as much as Content-Length announces, up to what the target allows. A body
 // in chunks is left for the library to read, at the pace that its stream keeps.
 std::size_t gathered_body(std::string_view head, const request_gate::body_allowance& allowance) {
     const auto line_end = head.find("\r\n");
-    const std::string_view request_line = head.substr(0, line_end);
-    const auto target_start = request_line.find(' ');
-    const auto target_end = request_line.find(' ', target_start + 1);
-    if (target_start == head.npos || target_end == head.npos) return 0;
+    const auto request = request_line_of(head);
+    if (!request) return 0;
     std::optional<std::int64_t> announced;
     for (auto at = line_end + 2; at < head.size();) {
         const auto end = std::min(head.find("\r\n", at), head.size());
@@ -100,8 +112,7 @@ std::size_t gathered_body(std::string_view head, const request_gate::body_allowa
             announced = parse_digits(without_blanks(line.substr(colon + 1)));
         at = end + 2;
     }
-    const std::size_t allowed =
-        allowance(request_line.substr(target_start + 1, target_end - target_start - 1));
+    const std::size_t allowed = allowance(request->target);
     return announced ? static_cast<std::size_t>(
                            std::min(static_cast<std::uint64_t>(*announced), std::uint64_t{allowed}))
                      : 0;
@@ -126,7 +137,8 @@ struct request_gate::departure {
     std::string address;
     std::string answer;
     std::size_t sent = 0;
-    std::size_t held = 0;  // of the answers' room
+    std::size_t held = 0;  // of the answers' room; while it is made, what it was expected to need
+    bool cut = false;      // the connection broke off, and there is nothing to send
     clock::time_point since;
     clock::time_point deadline;
 };
@@ -140,9 +152,10 @@ listening_socket::~listening_socket() {
 }
 
 request_gate::request_gate(listening_socket listening, body_allowance allowance, handler serve,
-                           gate_limits limits)
+                           gate_limits limits, answer_estimate estimate)
     : allowance_(std::move(allowance)),
       serve_(std::move(serve)),
+      estimate_(std::move(estimate)),
       limits_(limits),
       listening_(std::move(listening)) {
     wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -210,7 +223,7 @@ void request_gate::take_connections() {
             arriving.erase(found);
         }
         take_answers(departing, arriving);
-        hand_on_waiting();
+        hand_on_waiting(arriving);
     }
     for (auto& [socket, coming] : arriving) {
         close(socket);
@@ -291,7 +304,7 @@ bool request_gate::read_from(arrival& coming) {
     }
 }
 
-void request_gate::hand_on_waiting() {
+void request_gate::hand_on_waiting(std::map<int, arrival>& arriving) {
     for (auto each = waiting_.begin(); each != waiting_.end();) {
         {
             const std::scoped_lock counting(counts_mutex_);
@@ -302,31 +315,46 @@ void request_gate::hand_on_waiting() {
             }
             ++working;
         }
-        hand_on(std::move(*each));
+        // An answer that is known to find no room is never made.
+        const auto request = request_line_of(each->bytes);
+        const std::size_t expected = request && estimate_ ? estimate_(request->method, request->target) : 0;
+        if (has_room_for(expected)) {
+            held_ += expected;
+            hand_on(std::move(*each), expected);
+        } else {
+            done_working(each->address);
+            send(each->socket, busy_answer.data(), busy_answer.size(), MSG_NOSIGNAL);
+            part(*each);
+            arriving.emplace(each->socket, std::move(*each));
+        }
         each = waiting_.erase(each);
     }
 }
 
-void request_gate::hand_on(arrival coming) {
+void request_gate::hand_on(arrival coming, std::size_t expected) {
     const std::size_t body_received = coming.bytes.size() - coming.head_size;
     workers_->enqueue([this, socket = coming.socket, bytes = std::move(coming.bytes),
-                       address = std::move(coming.address), since = coming.head_came, body_received] {
+                       address = std::move(coming.address), since = coming.head_came, body_received,
+                       expected] {
         client_stream stream(socket, bytes, limits_.body_pace, since, body_received);
         serve_(stream);
         auto answer = stream.take_answer();
+        done_working(address);
         {
-            const std::scoped_lock counting(counts_mutex_);
-            if (--working_for_[address] == 0) working_for_.erase(address);
-        }
-        if (answer) {
             const std::scoped_lock handing(answered_mutex_);
-            answered_.push_back({.socket = socket, .address = address, .answer = std::move(*answer)});
-        } else {
-            close(socket);
-            leave(address);
+            answered_.push_back({.socket = socket,
+                                 .address = address,
+                                 .answer = std::move(answer).value_or(""),
+                                 .held = expected,
+                                 .cut = !answer});
         }
         wake();
     });
+}
+
+void request_gate::done_working(const std::string& address) {
+    const std::scoped_lock counting(counts_mutex_);
+    if (--working_for_[address] == 0) working_for_.erase(address);
 }
 
 bool request_gate::has_room_for(std::size_t answer) const {
@@ -342,6 +370,13 @@ void request_gate::take_answers(std::map<int, departure>& departing, std::map<in
     }
     const auto now = clock::now();
     for (departure& going : answered) {
+        // What was expected gives way to what was made.
+        release(going);
+        if (going.cut) {
+            close(going.socket);
+            leave(going.address);
+            continue;
+        }
         if (has_room_for(going.answer.size())) {
             going.held = going.answer.size();
             held_ += going.held;
@@ -376,6 +411,7 @@ void request_gate::send_to(departure& going, std::map<int, arrival>& arriving) {
     part(parting);
     arriving.emplace(parting.socket, std::move(parting));
     release(going);
+    going.answer = {};
     going.socket = -1;
 }
 
@@ -383,13 +419,13 @@ void request_gate::drop(departure& going) {
     close(going.socket);
     leave(going.address);
     release(going);
+    going.answer = {};
     going.socket = -1;
 }
 
 void request_gate::release(departure& going) {
     held_ -= going.held;
     going.held = 0;
-    going.answer = {};
 }
 
 void request_gate::wake() {

@@ -71,9 +71,12 @@ public:
     using body_allowance = std::function<std::size_t(std::string_view target)>;
     // Answers a request on a worker. The stream reads the gathered bytes first.
     using handler = std::function<void(client_stream& connection)>;
+    // How many bytes the answer to a request will hold, where that is known before it is made; else 0. Room
+    // is kept for it while it is made, and a request whose answer would find none is refused at once.
+    using answer_estimate = std::function<std::size_t(std::string_view method, std::string_view target)>;
 
-    request_gate(listening_socket listening, body_allowance allowance, handler serve,
-                 gate_limits limits = {});
+    request_gate(listening_socket listening, body_allowance allowance, handler serve, gate_limits limits = {},
+                 answer_estimate estimate = {});
     // Takes no more connections, drops those still arriving, and lets the workers finish.
     ~request_gate();
 
@@ -93,9 +96,11 @@ private:
     void accept_all(std::map<int, arrival>& arriving);
     // Whether it is still arriving.
     bool read_from(arrival& coming);
-    // Gives requests that are whole to workers, in the order that they came, as their addresses may.
-    void hand_on_waiting();
-    void hand_on(arrival coming);
+    // Gives requests that are whole to workers, in the order that they came, as their addresses may. One
+    // whose answer is known to find no room is refused instead, and parts among the arriving.
+    void hand_on_waiting(std::map<int, arrival>& arriving);
+    void hand_on(arrival coming, std::size_t expected);
+    void done_working(const std::string& address);
     // Takes the answers that workers have made and sends what the sockets take at once.
     void take_answers(std::map<int, departure>& departing, std::map<int, arrival>& arriving);
     bool has_room_for(std::size_t answer) const;
@@ -111,6 +116,7 @@ private:
 
     body_allowance allowance_;
     handler serve_;
+    answer_estimate estimate_;
     gate_limits limits_;
     listening_socket listening_;
     int wake_ = -1;

@@ -10,8 +10,10 @@ namespace brackwind::game_server {
 namespace {
 
 constexpr std::size_t largest_head = gate_limits{}.largest_head;
-// A game's archive, with room to spare for the head of its answer: no answer of the service is larger.
-constexpr std::size_t largest_answer = largest_archive + (std::size_t{64} << 10);
+// Room to spare for the head of an answer.
+constexpr std::size_t head_room = std::size_t{64} << 10;
+// No answer of the service is larger than a game's archive with its head.
+constexpr std::size_t largest_answer = largest_archive + head_room;
 // Too large a body is read on this far: closing on unread bytes resets the connection, answer and all.
 constexpr std::size_t largest_excess = std::size_t{8} << 20;
 enum http_status { found = 200, not_found = 404, too_large = 413 };
@@ -109,7 +111,11 @@ running_server::running_server(const std::filesystem::path& folder, listen_addre
       listener_(std::make_unique<listener>(*service_)),
       gate_(std::make_unique<request_gate>(
           std::move(*listening_), body_allowance,
-          [this](client_stream& connection) { listener_->serve(connection); }, limits_for_games())) {}
+          [this](client_stream& connection) { listener_->serve(connection); }, limits_for_games(),
+          [this](std::string_view method, std::string_view target) {
+              const auto size = method == "GET" ? service_->archive_size(target) : std::nullopt;
+              return size ? *size + head_room : 0;
+          })) {}
 
 // The gate goes first, and with it the workers, once they have finished.
 running_server::~running_server() {

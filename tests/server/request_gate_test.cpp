@@ -81,13 +81,13 @@ std::string body_of(std::string_view answer) {
 // answer 200 if it all came: with `large_answer` bytes for a GET of /large, else with none.
 class gate_test : public testing::Test {
 protected:
-    std::unique_ptr<request_gate> open(gate_limits limits) {
+    std::unique_ptr<request_gate> open(gate_limits limits, request_gate::answer_estimate estimate = {}) {
         listen_address address;
         listening_socket listening(address);
         port = address.port;
         return std::make_unique<request_gate>(
             std::move(listening), [](std::string_view) { return std::size_t{1} << 20; },
-            [this](client_stream& connection) { serve(connection); }, limits);
+            [this](client_stream& connection) { serve(connection); }, limits, std::move(estimate));
     }
 
     void serve(client_stream& connection) {
@@ -108,7 +108,9 @@ protected:
             const std::scoped_lock keeping(received_mutex);
             received = request.substr(request.find("\r\n\r\n") + 4);
         }
-        const std::string body = request.starts_with("GET /large ") ? patterned(large_answer) : "";
+        const bool large = request.starts_with("GET /large ");
+        made_large += large;
+        const std::string body = large ? patterned(large_answer) : "";
         const std::string done =
             "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
         connection.write(done.data(), done.size());
@@ -117,6 +119,7 @@ protected:
     int port = 0;
     // Far more than the kernel buffers for a connection, so that an unread answer stays with the server.
     std::size_t large_answer = std::size_t{16} << 20;
+    std::atomic<int> made_large = 0;
     std::mutex received_mutex;
     std::string received;
 };
@@ -188,33 +191,41 @@ TEST_F(gate_test, slow_readers_of_large_answers_from_many_addresses_hold_no_work
 }
 
 TEST_F(gate_test, an_answer_that_finds_no_room_is_refused_with_503_and_small_ones_still_go) {
-    gate_limits limits;
-    limits.body_pace.grace = 60s;
-    limits.small_answer = 64 << 10;
-    limits.kept_for_small_answers = 1 << 20;
-    // Two large answers fit beside what is kept for the small ones, a third does not.
-    limits.answer_room = 2 * large_answer + (2 << 20);
-    const auto gate = open(limits);
+    // Either made and then let go, or, where its size is known beforehand, never made.
+    for (const bool estimated : {false, true}) {
+        gate_limits limits;
+        limits.body_pace.grace = 60s;
+        limits.small_answer = 64 << 10;
+        limits.kept_for_small_answers = 1 << 20;
+        // Two large answers fit beside what is kept for the small ones, a third does not.
+        limits.answer_room = 2 * large_answer + (2 << 20);
+        made_large = 0;
+        const auto gate = open(limits, [&](std::string_view method, std::string_view target) {
+            return estimated && method == "GET" && target == "/large" ? large_answer + 100 : 0;
+        });
 
-    const int first = slow_reader("127.0.0.2", port);
-    const int second = slow_reader("127.0.0.3", port);
-    const int third = slow_reader("127.0.0.4", port);
-    EXPECT_TRUE(answer_on(third).starts_with("HTTP/1.1 503 "));
-    close(third);
-    const int small = connect_from("127.0.0.5", port);
-    send_all(small, post_head(2) + "ok");
-    EXPECT_TRUE(answer_on(small).starts_with("HTTP/1.1 200 "));
-    close(small);
+        const int first = slow_reader("127.0.0.2", port);
+        const int second = slow_reader("127.0.0.3", port);
+        const int third = connect_from("127.0.0.4", port);
+        send_all(third, "GET /large HTTP/1.1\r\n\r\n");
+        EXPECT_TRUE(answer_on(third).starts_with("HTTP/1.1 503 ")) << estimated;
+        close(third);
+        EXPECT_EQ(made_large, estimated ? 2 : 3);
+        const int small = connect_from("127.0.0.5", port);
+        send_all(small, post_head(2) + "ok");
+        EXPECT_TRUE(answer_on(small).starts_with("HTTP/1.1 200 ")) << estimated;
+        close(small);
 
-    // An answer that has been taken leaves its room to the next.
-    EXPECT_EQ(body_of(answer_on(first)), patterned(large_answer));
-    close(first);
-    const int fourth = slow_reader("127.0.0.4", port);
-    EXPECT_EQ(body_of(answer_on(fourth)), patterned(large_answer));
-    EXPECT_EQ(body_of(answer_on(second)), patterned(large_answer));
-    close(fourth);
-    close(second);
-    EXPECT_LE(gate->most_held(), limits.answer_room - limits.kept_for_small_answers);
+        // An answer that has been taken leaves its room to the next.
+        EXPECT_EQ(body_of(answer_on(first)), patterned(large_answer));
+        close(first);
+        const int fourth = slow_reader("127.0.0.4", port);
+        EXPECT_EQ(body_of(answer_on(fourth)), patterned(large_answer));
+        EXPECT_EQ(body_of(answer_on(second)), patterned(large_answer));
+        close(fourth);
+        close(second);
+        EXPECT_LE(gate->most_held(), limits.answer_room - limits.kept_for_small_answers);
+    }
 }
 
 TEST_F(gate_test, a_body_slower_than_the_minimum_pace_is_cut_with_408) {
