@@ -319,12 +319,11 @@ void request_gate::hand_on_waiting(std::map<int, arrival>& arriving) {
         const auto request = request_line_of(each->bytes);
         const std::size_t expected = request && estimate_ ? estimate_(request->method, request->target) : 0;
         if (has_room_for(expected)) {
-            held_ += expected;
+            hold(expected);
             hand_on(std::move(*each), expected);
         } else {
             done_working(each->address);
-            send(each->socket, busy_answer.data(), busy_answer.size(), MSG_NOSIGNAL);
-            part(*each);
+            refuse(*each, "503 Service Unavailable");
             arriving.emplace(each->socket, std::move(*each));
         }
         each = waiting_.erase(each);
@@ -379,8 +378,7 @@ void request_gate::take_answers(std::map<int, departure>& departing, std::map<in
         }
         if (has_room_for(going.answer.size())) {
             going.held = going.answer.size();
-            held_ += going.held;
-            most_held_ = std::max(most_held_.load(), held_);
+            hold(going.held);
         } else {
             // The answer that was made is let go now, and the client may ask again.
             going.answer = busy_answer;
@@ -421,6 +419,11 @@ void request_gate::drop(departure& going) {
     release(going);
     going.answer = {};
     going.socket = -1;
+}
+
+void request_gate::hold(std::size_t bytes) {
+    held_ += bytes;
+    most_held_ = std::max(most_held_.load(), held_);
 }
 
 void request_gate::release(departure& going) {

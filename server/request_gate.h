@@ -107,6 +107,7 @@ private:
     // Sends what the socket takes; an answer sent whole leaves its connection parting, among the arriving.
     void send_to(departure& going, std::map<int, arrival>& arriving);
     void drop(departure& going);
+    void hold(std::size_t bytes);
     void release(departure& going);
     void wake();
     void refuse(arrival& coming, std::string_view status);
