@@ -223,7 +223,7 @@ void request_gate::take_connections() {
             arriving.erase(found);
         }
         take_answers(departing, arriving);
-        hand_on_waiting(arriving);
+        hand_on_waiting();
     }
     for (auto& [socket, coming] : arriving) {
         close(socket);
@@ -304,7 +304,7 @@ bool request_gate::read_from(arrival& coming) {
     }
 }
 
-void request_gate::hand_on_waiting(std::map<int, arrival>& arriving) {
+void request_gate::hand_on_waiting() {
     for (auto each = waiting_.begin(); each != waiting_.end();) {
         {
             const std::scoped_lock counting(counts_mutex_);
@@ -315,36 +315,32 @@ void request_gate::hand_on_waiting(std::map<int, arrival>& arriving) {
             }
             ++working;
         }
-        // An answer that is known to find no room is never made.
-        const auto request = request_line_of(each->bytes);
-        const std::size_t expected = request && estimate_ ? estimate_(request->method, request->target) : 0;
-        if (has_room_for(expected)) {
-            hold(expected);
-            hand_on(std::move(*each), expected);
-        } else {
-            done_working(each->address);
-            refuse(*each, "503 Service Unavailable");
-            arriving.emplace(each->socket, std::move(*each));
-        }
+        hand_on(std::move(*each));
         each = waiting_.erase(each);
     }
 }
 
-void request_gate::hand_on(arrival coming, std::size_t expected) {
+void request_gate::hand_on(arrival coming) {
     const std::size_t body_received = coming.bytes.size() - coming.head_size;
     workers_->enqueue([this, socket = coming.socket, bytes = std::move(coming.bytes),
-                       address = std::move(coming.address), since = coming.head_came, body_received,
-                       expected] {
-        client_stream stream(socket, bytes, limits_.body_pace, since, body_received);
-        serve_(stream);
-        auto answer = stream.take_answer();
+                       address = std::move(coming.address), since = coming.head_came, body_received] {
+        // An answer that is known to find no room is never made.
+        const auto request = request_line_of(bytes);
+        const std::size_t expected = request && estimate_ ? estimate_(request->method, request->target) : 0;
+        std::optional<std::string> answer = std::string(busy_answer);
+        const bool held = try_hold(expected);
+        if (held) {
+            client_stream stream(socket, bytes, limits_.body_pace, since, body_received);
+            serve_(stream);
+            answer = stream.take_answer();
+        }
         done_working(address);
         {
             const std::scoped_lock handing(answered_mutex_);
             answered_.push_back({.socket = socket,
                                  .address = address,
                                  .answer = std::move(answer).value_or(""),
-                                 .held = expected,
+                                 .held = held ? expected : 0,
                                  .cut = !answer});
         }
         wake();
@@ -356,9 +352,15 @@ void request_gate::done_working(const std::string& address) {
     if (--working_for_[address] == 0) working_for_.erase(address);
 }
 
-bool request_gate::has_room_for(std::size_t answer) const {
+bool request_gate::try_hold(std::size_t answer) {
     const std::size_t kept = answer > limits_.small_answer ? limits_.kept_for_small_answers : 0;
-    return answer <= limits_.answer_room - std::min(limits_.answer_room, held_ + kept);
+    std::size_t held = held_;
+    do {
+        if (answer > limits_.answer_room - std::min(limits_.answer_room, held + kept)) return false;
+    } while (!held_.compare_exchange_weak(held, held + answer));
+    for (std::size_t most = most_held_; most < held + answer;)
+        most_held_.compare_exchange_weak(most, held + answer);
+    return true;
 }
 
 void request_gate::take_answers(std::map<int, departure>& departing, std::map<int, arrival>& arriving) {
@@ -376,9 +378,8 @@ void request_gate::take_answers(std::map<int, departure>& departing, std::map<in
             leave(going.address);
             continue;
         }
-        if (has_room_for(going.answer.size())) {
+        if (try_hold(going.answer.size())) {
             going.held = going.answer.size();
-            hold(going.held);
         } else {
             // The answer that was made is let go now, and the client may ask again.
             going.answer = busy_answer;
@@ -419,11 +420,6 @@ void request_gate::drop(departure& going) {
     release(going);
     going.answer = {};
     going.socket = -1;
-}
-
-void request_gate::hold(std::size_t bytes) {
-    held_ += bytes;
-    most_held_ = std::max(most_held_.load(), held_);
 }
 
 void request_gate::release(departure& going) {

@@ -72,7 +72,8 @@ public:
     // Answers a request on a worker. The stream reads the gathered bytes first.
     using handler = std::function<void(client_stream& connection)>;
     // How many bytes the answer to a request will hold, where that is known before it is made; else 0. Room
-    // is kept for it while it is made, and a request whose answer would find none is refused at once.
+    // is kept for it while it is made, and a request whose answer would find none is refused at once. It is
+    // asked on a worker.
     using answer_estimate = std::function<std::size_t(std::string_view method, std::string_view target)>;
 
     request_gate(listening_socket listening, body_allowance allowance, handler serve, gate_limits limits = {},
@@ -85,7 +86,7 @@ public:
 
     // The most bytes that one connection has had gathered for it so far.
     std::size_t most_gathered() const { return most_gathered_; }
-    // The most bytes that answers on their way have held together so far.
+    // The most bytes that answers being made or on their way have held together so far.
     std::size_t most_held() const { return most_held_; }
 
 private:
@@ -96,18 +97,17 @@ private:
     void accept_all(std::map<int, arrival>& arriving);
     // Whether it is still arriving.
     bool read_from(arrival& coming);
-    // Gives requests that are whole to workers, in the order that they came, as their addresses may. One
-    // whose answer is known to find no room is refused instead, and parts among the arriving.
-    void hand_on_waiting(std::map<int, arrival>& arriving);
-    void hand_on(arrival coming, std::size_t expected);
+    // Gives requests that are whole to workers, in the order that they came, as their addresses may.
+    void hand_on_waiting();
+    void hand_on(arrival coming);
     void done_working(const std::string& address);
     // Takes the answers that workers have made and sends what the sockets take at once.
     void take_answers(std::map<int, departure>& departing, std::map<int, arrival>& arriving);
-    bool has_room_for(std::size_t answer) const;
+    // Takes room for an answer of that size, if it finds any. Any thread may call it.
+    bool try_hold(std::size_t answer);
     // Sends what the socket takes; an answer sent whole leaves its connection parting, among the arriving.
     void send_to(departure& going, std::map<int, arrival>& arriving);
     void drop(departure& going);
-    void hold(std::size_t bytes);
     void release(departure& going);
     void wake();
     void refuse(arrival& coming, std::string_view status);
@@ -123,8 +123,8 @@ private:
     int wake_ = -1;
     std::atomic<bool> stopping_ = false;
     std::atomic<std::size_t> most_gathered_ = 0;
-    std::list<arrival> waiting_;  // whole, for a worker; only the gate's thread touches it
-    std::size_t held_ = 0;        // by the answers on their way; only the gate's thread touches it
+    std::list<arrival> waiting_;         // whole, for a worker; only the gate's thread touches it
+    std::atomic<std::size_t> held_ = 0;  // by the answers that are made or on their way
     std::atomic<std::size_t> most_held_ = 0;
     std::mutex answered_mutex_;
     std::vector<departure> answered_;  // made by workers, for the gate's thread to send
