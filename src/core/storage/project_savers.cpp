@@ -26,7 +26,7 @@ line_writer details_of(const class_project& project) {
 // A free name beside the file that no reader opens, no list names and no clean-up removes: the file's own
 // name with an ending that no record file has.
 path aside_of(const path& file) {
-    const std::string kept = file.filename().string() + ".unreadable";
+    const std::string kept = file.filename().string().append(kept_aside);
     path aside = file.parent_path() / kept;
     for (int number = 2; file_exists(aside) || folder_exists(aside); ++number)
         aside = file.parent_path() / (kept + "-" + std::to_string(number));

@@ -638,11 +638,15 @@ TEST_F(project_files, a_pack_carries_the_folder_byte_for_byte) {
     files["empty.bin"] = "";
     const project_store& opened = open(files);
     put_file(folder / ".unfinished-abc123", "half");
+    for (const char* kept : {"settings.dat.unreadable", "texture.png.unreadable-2"})
+        put_file(folder / kept, "?");
+    files["z.unreadable-x"] = "not one that the app kept aside";
+    put_file(folder / "z.unreadable-x", files["z.unreadable-x"]);
     put_file(app.out() / "earlier.dat", "x");
 
     ASSERT_TRUE(create_pck_file(opened));
     EXPECT_TRUE(file_text(project_pack_file(opened))
-                    .starts_with("\x00\x15\x06"
+                    .starts_with("\x00\x16\x06"
                                  "b1.moc\x00\x00\x0f"
                                  "1\n2\n"s));
     EXPECT_EQ(unpack_pack(app.games() / "none.pck", app).status, unpack_status::missing);
