@@ -91,12 +91,19 @@ void print_memory(const path& folder) {
     print_row("peak memory in the reference level, above an empty window",
               app.peak_mebibytes() - empty.peak_mebibytes(), 64, "MiB");
 
-    // One reading swings by a few MiB with what the allocator happens to keep, so the highest of five are
-    // compared.
-    while (readings.size() < 20) readings.push_back(play_and_restart("wait 1"));
-    const std::span all(readings);
-    print_row("growth over 200 runs and 20 restarts",
-              std::ranges::max(all.last(5)) - std::ranges::max(all.first(5)), 0, "MiB");
+    // The first few rounds still grow the allocator's pools and the caches to their size; after them, one
+    // reading now and then lies a MiB or two above the rest. So growth is counted from the sixth round on,
+    // as the median of five rounds against the median of the last five: a leak moves the median, a stray
+    // reading does not.
+    while (readings.size() < 25) readings.push_back(play_and_restart("wait 1"));
+    const auto median_of = [](std::span<const double> five) {
+        std::vector<double> sorted(five.begin(), five.end());
+        std::ranges::sort(sorted);
+        return sorted[sorted.size() / 2];
+    };
+    const std::span<const double> all(readings);
+    print_row("growth over 150 runs and 15 restarts, after 50 runs",
+              median_of(all.last(5)) - median_of(all.subspan(5, 5)), 0, "MiB");
 }
 
 }  // namespace

@@ -1,38 +1,55 @@
-// brackwind-slow-clients [PORT]: how long a normal request waits while 256 clients trickle the heads of
-// theirs, one byte at a time, from eight other loopback addresses. Without PORT it measures a game server of
-// its own. Loopback only; it ends after at most 400 requests or 30 seconds.
+// brackwind-slow-clients [--against SERVER]: how long a normal request to the game server waits, and how much
+// memory the server takes at its peak, while other clients trickle the heads of their requests, send large
+// bodies slowly or read a large game slowly, from eight loopback addresses besides the normal requests' own.
+// Each case has a server process of its own: this build's brackwind-server and, with --against, another
+// build's beside it, in the same run. Loopback only; each case ends after 200 requests or 20 seconds.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "server/running_server.h"
+#include "core/storage/wire/game_pack.h"
+#include "server/test_client.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
+using namespace brackwind;
+using namespace brackwind::game_server;
 using clock_type = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr int slow_clients = 256;
 constexpr int slow_addresses = 8;
-constexpr int requests = 400;
-constexpr auto longest_run = 30s;
+constexpr int requests = 200;
+constexpr auto longest_case = 20s;
+constexpr auto step = 50ms;
+// A little above the least pace that the server allows, 16 KiB a second.
+constexpr std::size_t bytes_a_step = 1024;
+constexpr std::size_t game_size = std::size_t{16} << 20;
 
-// A connected socket to 127.0.0.1:port from 127.0.0.N, or -1.
-int connect_from(int source, int port) {
+// A connected socket to 127.0.0.1:port from 127.0.0.N, or -1; `receive_buffer` 0 keeps the usual.
+int connect_from(int source, int port, int receive_buffer = 0) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receive_buffer > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
     sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK + source - 1)}};
     sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
@@ -41,6 +58,116 @@ int connect_from(int source, int port) {
         return -1;
     }
     return socket;
+}
+
+// A game server program, listening on a free loopback port, until it is stopped.
+class server_process {
+public:
+    server_process(const std::string& program, const std::filesystem::path& folder) {
+        int output[2];
+        if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t plumbing;
+        posix_spawn_file_actions_init(&plumbing);
+        posix_spawn_file_actions_adddup2(&plumbing, output[1], STDOUT_FILENO);
+        std::vector<std::string> words{program, "--dir", folder.string(), "--listen", "127.0.0.1:0"};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        const int failure = posix_spawn(&id_, program.c_str(), &plumbing, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&plumbing);
+        close(output[1]);
+        if (failure) throw std::runtime_error("cannot start " + program);
+        // It says "listening on 127.0.0.1:PORT" once it answers.
+        std::string line;
+        for (char letter = 0; ::read(output[0], &letter, 1) == 1 && letter != '\n';) line += letter;
+        close(output[0]);
+        const auto colon = line.rfind(':');
+        port_ = colon == line.npos ? 0 : std::atoi(line.c_str() + colon + 1);
+        if (port_ == 0) throw std::runtime_error(program + " did not listen");
+    }
+    server_process(const server_process&) = delete;
+    server_process& operator=(const server_process&) = delete;
+    ~server_process() {
+        kill(id_, SIGTERM);
+        waitpid(id_, nullptr, 0);
+    }
+
+    int port() const { return port_; }
+
+    // VmHWM, the most memory that the process has held in RAM so far.
+    double peak_mebibytes() const {
+        std::ifstream status("/proc/" + std::to_string(id_) + "/status");
+        double kibibytes = 0;
+        for (std::string word; status >> word;) {
+            if (word == "VmHWM:") status >> kibibytes;
+        }
+        return kibibytes / 1024;
+    }
+
+private:
+    pid_t id_ = 0;
+    int port_ = 0;
+};
+
+// What a slow client sends once it is connected, and what it does at each step; false when its connection
+// has ended and it should connect anew.
+struct slow_kind {
+    int clients = 0;
+    std::string opening;
+    bool reads = false;  // a large answer, slowly; else sends `filler` slowly
+    char filler = 'x';
+    bool byte_by_byte = false;
+};
+
+bool step_of(const slow_kind& kind, int socket) {
+    char bytes[bytes_a_step];
+    if (kind.reads) {
+        const ssize_t count = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
+        return count > 0 || (count < 0 && errno == EAGAIN);
+    }
+    std::fill(std::begin(bytes), std::end(bytes), kind.filler);
+    const ssize_t count =
+        send(socket, bytes, kind.byte_by_byte ? 1 : sizeof bytes, MSG_NOSIGNAL | MSG_DONTWAIT);
+    // A server that reads nothing for now has not ended the connection.
+    return count > 0 || (count < 0 && errno == EAGAIN);
+}
+
+// Runs the slow clients of every kind until `done`, each connecting anew whenever its connection ends.
+void run_slow_clients(const std::vector<slow_kind>& kinds, int port, const std::atomic<bool>& done) {
+    struct client {
+        const slow_kind* kind;
+        int address;
+        int socket = -1;
+    };
+    std::vector<client> clients;
+    for (const slow_kind& kind : kinds) {
+        for (int number = 0; number < kind.clients; ++number)
+            clients.push_back({&kind, 2 + number % slow_addresses});
+    }
+    const auto open = [&](client& each) {
+        each.socket = connect_from(each.address, port, each.kind->reads ? 64 << 10 : 0);
+        const std::string& opening = each.kind->opening;
+        // A head that is trickled begins with its first byte.
+        const std::size_t first = each.kind->byte_by_byte ? 1 : opening.size();
+        if (each.socket >= 0) send(each.socket, opening.data(), first, MSG_NOSIGNAL);
+    };
+    for (client& each : clients) open(each);
+    for (std::size_t round = 1; !done; ++round) {
+        for (client& each : clients) {
+            const std::string& opening = each.kind->opening;
+            const bool alive = each.socket >= 0 &&
+                               (each.kind->byte_by_byte && round < opening.size()
+                                    ? send(each.socket, &opening[round], 1, MSG_NOSIGNAL | MSG_DONTWAIT) > 0
+                                    : step_of(*each.kind, each.socket));
+            if (alive) continue;
+            if (each.socket >= 0) close(each.socket);
+            open(each);
+        }
+        std::this_thread::sleep_for(step);
+    }
+    for (const client& each : clients) {
+        if (each.socket >= 0) close(each.socket);
+    }
 }
 
 // The time to the first byte of the answer, or nothing when none came in two seconds.
@@ -61,56 +188,110 @@ double milliseconds(clock_type::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-int measure(int port) {
-    std::atomic<bool> done = false;
-    std::jthread trickler([&] {
-        std::vector<int> sockets;
-        for (int number = 0; number < slow_clients; ++number)
-            sockets.push_back(connect_from(2 + number % slow_addresses, port));
-        constexpr std::string_view head = "POST /brackwind/check_version.txt HTTP/1.1\r\nX-Filler: ";
-        for (std::size_t sent = 0; !done; ++sent) {
-            const char byte = sent < head.size() ? head[sent] : 'x';
-            for (int& socket : sockets) {
-                if (socket >= 0 && send(socket, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
-                    close(socket);
-                    socket =
-                        connect_from(2 + static_cast<int>(&socket - sockets.data()) % slow_addresses, port);
-                }
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        for (const int socket : sockets) close(socket);
-    });
-    // Let the slow clients take their places first.
-    std::this_thread::sleep_for(1s);
-
+struct measured {
     std::vector<double> waits;
     int unanswered = 0;
-    const auto end = clock_type::now() + longest_run;
-    for (int count = 0; count < requests && clock_type::now() < end; ++count) {
-        const auto wait = one_request(port);
-        wait ? waits.push_back(milliseconds(*wait)) : void(++unanswered);
-        std::this_thread::sleep_for(20ms);
-    }
-    done = true;
+    double peak_mebibytes = 0;
 
-    std::ranges::sort(waits);
-    const auto at = [&](double share) {
+    double at(double share) const {
         return waits.empty()
                    ? 0.0
                    : waits[std::min(waits.size() - 1, static_cast<std::size_t>(share * waits.size()))];
-    };
-    std::printf("%d slow clients: %zu answered, %d not within 2 s; p50 %.1f ms, p99 %.1f ms, most %.1f ms\n",
-                slow_clients, waits.size(), unanswered, at(0.5), at(0.99),
-                waits.empty() ? 0.0 : waits.back());
-    return unanswered == 0 && at(0.99) < 1000 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    bool meets_goal() const { return unanswered == 0 && at(0.99) < 1000; }
+};
+
+measured measure(const std::string& program, const std::filesystem::path& prepared,
+                 const std::vector<slow_kind>& kinds) {
+    const scratch_folder folder;
+    std::filesystem::copy(prepared, folder.path(), std::filesystem::copy_options::recursive);
+    const server_process server(program, folder.path());
+    std::atomic<bool> done = false;
+    std::jthread slow([&] { run_slow_clients(kinds, server.port(), done); });
+    // Let the slow clients take their places first.
+    std::this_thread::sleep_for(2s);
+
+    measured result;
+    const auto end = clock_type::now() + longest_case;
+    for (int count = 0; count < requests && clock_type::now() < end; ++count) {
+        const auto wait = one_request(server.port());
+        wait ? result.waits.push_back(milliseconds(*wait)) : void(++result.unanswered);
+        std::this_thread::sleep_for(20ms);
+    }
+    result.peak_mebibytes = server.peak_mebibytes();
+    done = true;
+    slow.join();
+    std::ranges::sort(result.waits);
+    return result;
+}
+
+// A server folder that holds one public game, whose archive is a little larger than `game_size`; its number.
+std::string prepare(const std::string& program, const std::filesystem::path& folder) {
+    const server_process server(program, folder);
+    const test_client developer(connect_to(listen_address{"127.0.0.1", server.port()}), "Slow");
+    // Bytes that do not compress, so that the archive keeps the size of the pack, in files of 4 MiB.
+    std::string content(game_size, '\0');
+    std::uint32_t state = 1;
+    for (char& byte : content) {
+        state = state * 1664525 + 1013904223;
+        byte = static_cast<char>(state >> 24);
+    }
+    std::vector<pack_entry> files;
+    const std::vector<std::string> names{"a.dat", "b.dat", "c.dat", "d.dat"};
+    for (std::size_t part = 0; part < names.size(); ++part) {
+        files.push_back({plain_file_name::from(names[part]).value(),
+                         std::string_view(content).substr(part * game_size / 4, game_size / 4)});
+    }
+    const test_game game{.pack = encode_pack(files).value()};
+    if (!developer.publish_from_phone(game)) throw std::runtime_error("cannot publish the game");
+    return developer.list().at(0).gam_id;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc > 1) return measure(std::atoi(argv[1]));
-    const brackwind::scratch_folder folder;
-    const brackwind::game_server::running_server server(folder.path());
-    return measure(server.address().port);
+int main(int argc, char** argv) try {
+    const std::string own =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("brackwind-server");
+    std::vector<std::pair<std::string, std::string>> programs{{"this build", own}};
+    if (argc == 3 && std::string_view(argv[1]) == "--against")
+        programs.emplace_back("against", std::filesystem::absolute(argv[2]));
+    else if (argc != 1)
+        throw std::runtime_error("usage: brackwind-slow-clients [--against SERVER]");
+
+    const scratch_folder prepared;
+    const std::string game = prepare(own, prepared.path());
+    const slow_kind trickled_heads{.clients = 256,
+                                   .opening = "POST /brackwind/check_version.txt HTTP/1.1\r\nX-Filler: ",
+                                   .byte_by_byte = true};
+    // Each sends at once what the gate gathers of a body, so that a worker must read the rest.
+    const slow_kind slow_bodies{
+        .clients = 64,
+        .opening = "POST /brackwind/upload_project.php HTTP/1.1\r\nContent-Length: 67108864\r\n\r\n" +
+                   std::string(std::size_t{256} << 10, 'x')};
+    const slow_kind slow_readers{.clients = 64,
+                                 .opening = "GET /brackwind/gamesdata/_w" + game + ".zip HTTP/1.1\r\n\r\n",
+                                 .reads = true};
+    const std::vector<std::pair<const char*, std::vector<slow_kind>>> cases{
+        {"256 trickled heads", {trickled_heads}},
+        {"64 slow bodies of 64 MiB", {slow_bodies}},
+        {"64 slow readers of a 16 MiB game", {slow_readers}},
+        {"64 slow bodies, 64 slow readers", {slow_bodies, slow_readers}},
+    };
+
+    std::printf("%-34s %-11s %8s %10s %8s %8s %9s\n", "slow clients", "server", "answered", "not in 2 s",
+                "p50 ms", "p99 ms", "peak MiB");
+    bool met = true;
+    for (const auto& [name, kinds] : cases) {
+        for (const auto& [label, program] : programs) {
+            const measured result = measure(program, prepared.path(), kinds);
+            std::printf("%-34s %-11s %8zu %10d %8.1f %8.1f %9.0f\n", name, label.c_str(), result.waits.size(),
+                        result.unanswered, result.at(0.5), result.at(0.99), result.peak_mebibytes);
+            std::fflush(stdout);
+            if (program == own) met = met && result.meets_goal();
+        }
+    }
+    return met ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& fault) {
+    std::fprintf(stderr, "brackwind-slow-clients: %s\n", fault.what());
+    return EXIT_FAILURE;
 }

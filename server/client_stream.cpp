@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string_view>
+#include <utility>
 
 namespace brackwind::game_server {
 namespace {
@@ -59,7 +60,7 @@ ssize_t client_stream::read(char* bytes, std::size_t length) {
         gathered_read_ += count;
         return static_cast<ssize_t>(count);
     }
-    if (cut_) return -1;
+    if (cut_ || !send_written()) return -1;
     for (;;) {
         if (!await(POLLIN, limit_.deadline(body_since_, received_))) {
             if (sent_ == 0) {
@@ -79,17 +80,34 @@ ssize_t client_stream::read(char* bytes, std::size_t length) {
 
 ssize_t client_stream::write(const char* bytes, std::size_t length) {
     if (cut_) return -1;
+    written_.append(bytes, length);
+    return static_cast<ssize_t>(length);
+}
+
+bool client_stream::send_written() {
+    if (written_.empty()) return true;
     if (sent_ == 0) answer_since_ = clock::now();
-    std::size_t written = 0;
-    while (written < length) {
-        if (!await(POLLOUT, limit_.deadline(answer_since_, sent_))) return -1;
-        const ssize_t count = send(socket_, bytes + written, length - written, MSG_NOSIGNAL);
+    for (std::size_t at = 0; at < written_.size();) {
+        if (!await(POLLOUT, limit_.deadline(answer_since_, sent_))) {
+            cut_ = true;
+            return false;
+        }
+        const ssize_t count = send(socket_, written_.data() + at, written_.size() - at, MSG_NOSIGNAL);
         if (count < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        if (count <= 0) return -1;
-        written += static_cast<std::size_t>(count);
+        if (count <= 0) {
+            cut_ = true;
+            return false;
+        }
+        at += static_cast<std::size_t>(count);
         sent_ += static_cast<std::size_t>(count);
     }
-    return static_cast<ssize_t>(written);
+    written_.clear();
+    return true;
+}
+
+std::optional<std::string> client_stream::take_answer() {
+    if (cut_) return std::nullopt;
+    return std::exchange(written_, {});
 }
 
 bool client_stream::is_readable() const {

@@ -1,13 +1,15 @@
 // A connection whose request head has already been read, as the HTTP library reads and writes it. The rest of
-// the body must come, and the answer be taken, at no less than a minimum rate, so that a client that trickles
-// bytes holds a worker for a bounded time. A body that falls behind is answered `408` here, whatever the
-// library then makes of the broken read.
+// the body must come at no less than a minimum rate, so that a client that trickles bytes holds a worker for
+// a bounded time; a body that falls behind is answered `408` here, whatever the library then makes of the
+// broken read. The answer is only written down: the gate sends it once the worker is done, so that a client
+// that reads slowly holds no worker at all.
 #pragma once
 
 #include <httplib.h>
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace brackwind::game_server {
@@ -30,6 +32,7 @@ public:
                   std::size_t body_received = 0);
 
     ssize_t read(char* bytes, std::size_t length) override;
+    // Keeps the bytes for `take_answer`.
     ssize_t write(const char* bytes, std::size_t length) override;
     bool is_readable() const override;
     bool is_writable() const override { return true; }
@@ -37,9 +40,15 @@ public:
     void get_remote_ip_and_port(std::string& ip, int& port) const override;
     void get_local_ip_and_port(std::string& ip, int& port) const override;
 
+    // What has been written and not yet sent; nothing once the connection has been cut.
+    std::optional<std::string> take_answer();
+
 private:
     // Whether the socket is ready for `events` before the deadline.
     bool await(short events, std::chrono::steady_clock::time_point deadline) const;
+    // Sends at once, at the pace, what was written before a read: an interim answer such as 100 Continue,
+    // which the client awaits before it sends the body.
+    bool send_written();
 
     int socket_;
     std::string gathered_;
@@ -47,7 +56,8 @@ private:
     pace limit_;
     std::chrono::steady_clock::time_point body_since_;
     std::size_t received_;
-    // The answer's pace is counted from its first byte, however long the body took.
+    std::string written_;
+    // An interim answer's pace is counted from its first byte, however long the body took.
     std::chrono::steady_clock::time_point answer_since_;
     std::size_t sent_ = 0;
     bool cut_ = false;

@@ -77,6 +77,19 @@ void report(const std::exception& fault) {
     std::fprintf(stderr, "brackwind-server: %s\n", fault.what());
 }
 
+// What the shelf tells of the file that the target names; nothing for any other target, or when it fails.
+template <class question>
+auto about_game_file(std::string_view target, const question& ask) -> decltype(ask(target)) {
+    const auto request = match_endpoint(target);
+    if (!request || request->which != endpoint::game_file) return std::nullopt;
+    try {
+        return ask(request->argument);
+    } catch (const std::exception& fault) {
+        report(fault);
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 game_service::game_service(const path& folder)
@@ -104,14 +117,11 @@ std::optional<std::string> game_service::post(std::string_view target, std::stri
 }
 
 std::optional<std::string> game_service::get(std::string_view target) {
-    const auto request = match_endpoint(target);
-    if (!request || request->which != endpoint::game_file) return std::nullopt;
-    try {
-        return shelf_.fetch(request->argument);
-    } catch (const std::exception& fault) {
-        report(fault);
-        return std::nullopt;
-    }
+    return about_game_file(target, [&](std::string_view name) { return shelf_.fetch(name); });
+}
+
+std::optional<std::size_t> game_service::archive_size(std::string_view target) const {
+    return about_game_file(target, [&](std::string_view name) { return shelf_.archive_size(name); });
 }
 
 std::string game_service::answer(const endpoint_match& request, std::string_view body) {

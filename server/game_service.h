@@ -28,6 +28,9 @@ public:
     // Each gives nothing when there is no such target.
     std::optional<std::string> post(std::string_view target, std::string_view body);
     std::optional<std::string> get(std::string_view target);
+    // The size of the game's archive that `get` would answer now, without reading it; nothing for any
+    // other target.
+    std::optional<std::size_t> archive_size(std::string_view target) const;
 
 private:
     std::string answer(const endpoint_match& request, std::string_view body);

@@ -81,6 +81,15 @@ std::optional<std::string> game_shelf::fetch(std::string_view name) const {
     return archive ? read_file(folder_ / *archive) : std::nullopt;
 }
 
+std::optional<std::size_t> game_shelf::archive_size(std::string_view name) const {
+    const auto game = number_within(name);
+    if (!game || name != game_archive_name(game_id(*game)).text()) return std::nullopt;
+    const std::shared_lock lock(archives_mutex_);
+    const auto archive = database_.public_archive_of(*game);
+    const auto size = archive ? get_filesize(folder_ / *archive) : std::nullopt;
+    return size ? std::optional<std::size_t>(*size) : std::nullopt;
+}
+
 void game_shelf::delete_leftovers() {
     for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
         const std::string name = entry.path().filename();

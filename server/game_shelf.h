@@ -1,6 +1,7 @@
 // The folder of game archives, kept in step with the database.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <shared_mutex>
@@ -28,6 +29,8 @@ public:
     bool remove(const game_key& game);
     // An archive or an icon by the name under which the app asks for it.
     std::optional<std::string> fetch(std::string_view name) const;
+    // The size of a public game's archive by that name, without reading it.
+    std::optional<std::size_t> archive_size(std::string_view name) const;
 
 private:
     void delete_leftovers();

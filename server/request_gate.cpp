@@ -26,6 +26,8 @@ using clock = std::chrono::steady_clock;
 // A refused client is given this long to take the answer before its connection is closed.
 constexpr std::chrono::milliseconds parting_time{1000};
 constexpr std::chrono::milliseconds longest_wait{1000};
+constexpr std::string_view busy_answer =
+    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 int listen_on(const listen_address& address) {
     addrinfo hints{};
@@ -79,14 +81,26 @@ std::string_view without_blanks(std::string_view text) {
                               : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
+struct request_line {
+    std::string_view method;
+    std::string_view target;
+};
+
+std::optional<request_line> request_line_of(std::string_view head) {
+    const std::string_view line = head.substr(0, head.find("\r\n"));
+    const auto target_start = line.find(' ');
+    const auto target_end = line.find(' ', target_start + 1);
+    if (target_start == line.npos || target_end == line.npos) return std::nullopt;
+    return request_line{line.substr(0, target_start),
+                        line.substr(target_start + 1, target_end - target_start - 1)};
+}
+
 // The body that the gate gathers: as much as Content-Length announces, up to what the target allows. A body
 // in chunks is left for the library to read, at the pace that its stream keeps.
 std::size_t gathered_body(std::string_view head, const request_gate::body_allowance& allowance) {
     const auto line_end = head.find("\r\n");
-    const std::string_view request_line = head.substr(0, line_end);
-    const auto target_start = request_line.find(' ');
-    const auto target_end = request_line.find(' ', target_start + 1);
-    if (target_start == head.npos || target_end == head.npos) return 0;
+    const auto request = request_line_of(head);
+    if (!request) return 0;
     std::optional<std::int64_t> announced;
     for (auto at = line_end + 2; at < head.size();) {
         const auto end = std::min(head.find("\r\n", at), head.size());
@@ -98,8 +112,7 @@ std::size_t gathered_body(std::string_view head, const request_gate::body_allowa
             announced = parse_digits(without_blanks(line.substr(colon + 1)));
         at = end + 2;
     }
-    const std::size_t allowed =
-        allowance(request_line.substr(target_start + 1, target_end - target_start - 1));
+    const std::size_t allowed = allowance(request->target);
     return announced ? static_cast<std::size_t>(
                            std::min(static_cast<std::uint64_t>(*announced), std::uint64_t{allowed}))
                      : 0;
@@ -118,6 +131,18 @@ struct request_gate::arrival {
     bool parting = false;  // answered, and waiting for the client to go
 };
 
+// An answer on its way to the client, which must take it at the body's pace.
+struct request_gate::departure {
+    int socket = -1;
+    std::string address;
+    std::string answer;
+    std::size_t sent = 0;
+    std::size_t held = 0;  // of the answers' room; while it is made, what it was expected to need
+    bool cut = false;      // the connection broke off, and there is nothing to send
+    clock::time_point since;
+    clock::time_point deadline;
+};
+
 listening_socket::listening_socket(listen_address& address) : socket_(listen_on(address)) {
     address.port = port_of(socket_);
 }
@@ -127,9 +152,10 @@ listening_socket::~listening_socket() {
 }
 
 request_gate::request_gate(listening_socket listening, body_allowance allowance, handler serve,
-                           gate_limits limits)
+                           gate_limits limits, answer_estimate estimate)
     : allowance_(std::move(allowance)),
       serve_(std::move(serve)),
+      estimate_(std::move(estimate)),
       limits_(limits),
       listening_(std::move(listening)) {
     wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -142,11 +168,16 @@ request_gate::~request_gate() {
     wake();
     thread_.join();
     workers_->shutdown();
+    for (const departure& going : answered_) {
+        close(going.socket);
+        leave(going.address);
+    }
     close(wake_);
 }
 
 void request_gate::take_connections() {
     std::map<int, arrival> arriving;
+    std::map<int, departure> departing;
     std::vector<pollfd> watched;
     for (;;) {
         watched.assign({{wake_, POLLIN, 0}, {listening_.get(), POLLIN, 0}});
@@ -154,6 +185,10 @@ void request_gate::take_connections() {
         for (const auto& [socket, coming] : arriving) {
             watched.push_back({socket, POLLIN, 0});
             next = std::min(next, coming.deadline);
+        }
+        for (const auto& [socket, going] : departing) {
+            watched.push_back({socket, POLLOUT, 0});
+            next = std::min(next, going.deadline);
         }
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - clock::now()).count();
         if (poll(watched.data(), watched.size(), static_cast<int>(std::max<long>(wait, 0))) < 0 &&
@@ -168,6 +203,12 @@ void request_gate::take_connections() {
 
         const auto now = clock::now();
         for (auto each = watched.begin() + 2; each != watched.end(); ++each) {
+            if (const auto found = departing.find(each->fd); found != departing.end()) {
+                if (each->revents != 0) send_to(found->second, arriving);
+                if (found->second.socket >= 0 && now >= found->second.deadline) drop(found->second);
+                if (found->second.socket < 0) departing.erase(found);
+                continue;
+            }
             const auto found = arriving.find(each->fd);
             if (found == arriving.end()) continue;
             arrival& coming = found->second;
@@ -181,6 +222,7 @@ void request_gate::take_connections() {
             }
             arriving.erase(found);
         }
+        take_answers(departing, arriving);
         hand_on_waiting();
     }
     for (auto& [socket, coming] : arriving) {
@@ -191,6 +233,7 @@ void request_gate::take_connections() {
         close(coming.socket);
         leave(coming.address);
     }
+    for (auto& [socket, going] : departing) drop(going);
 }
 
 void request_gate::accept_all(std::map<int, arrival>& arriving) {
@@ -210,10 +253,7 @@ void request_gate::accept_all(std::map<int, arrival>& arriving) {
             std::size_t& from_there = per_address_[coming.address];
             if (connections_ >= limits_.connections || from_there >= limits_.connections_per_address) {
                 if (from_there == 0) per_address_.erase(coming.address);
-                constexpr std::string_view busy =
-                    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n"
-                    "Connection: close\r\n\r\n";
-                send(socket, busy.data(), busy.size(), MSG_NOSIGNAL);
+                send(socket, busy_answer.data(), busy_answer.size(), MSG_NOSIGNAL);
                 close(socket);
                 continue;
             }
@@ -284,16 +324,107 @@ void request_gate::hand_on(arrival coming) {
     const std::size_t body_received = coming.bytes.size() - coming.head_size;
     workers_->enqueue([this, socket = coming.socket, bytes = std::move(coming.bytes),
                        address = std::move(coming.address), since = coming.head_came, body_received] {
-        client_stream stream(socket, bytes, limits_.body_pace, since, body_received);
-        serve_(stream);
-        close(socket);
-        {
-            const std::scoped_lock counting(counts_mutex_);
-            if (--working_for_[address] == 0) working_for_.erase(address);
+        // An answer that is known to find no room is never made.
+        const auto request = request_line_of(bytes);
+        const std::size_t expected = request && estimate_ ? estimate_(request->method, request->target) : 0;
+        std::optional<std::string> answer = std::string(busy_answer);
+        const bool held = try_hold(expected);
+        if (held) {
+            client_stream stream(socket, bytes, limits_.body_pace, since, body_received);
+            serve_(stream);
+            answer = stream.take_answer();
         }
-        leave(address);
+        done_working(address);
+        {
+            const std::scoped_lock handing(answered_mutex_);
+            answered_.push_back({.socket = socket,
+                                 .address = address,
+                                 .answer = std::move(answer).value_or(""),
+                                 .held = held ? expected : 0,
+                                 .cut = !answer});
+        }
         wake();
     });
+}
+
+void request_gate::done_working(const std::string& address) {
+    const std::scoped_lock counting(counts_mutex_);
+    if (--working_for_[address] == 0) working_for_.erase(address);
+}
+
+bool request_gate::try_hold(std::size_t answer) {
+    const std::size_t kept = answer > limits_.small_answer ? limits_.kept_for_small_answers : 0;
+    std::size_t held = held_;
+    do {
+        if (answer > limits_.answer_room - std::min(limits_.answer_room, held + kept)) return false;
+    } while (!held_.compare_exchange_weak(held, held + answer));
+    for (std::size_t most = most_held_; most < held + answer;)
+        most_held_.compare_exchange_weak(most, held + answer);
+    return true;
+}
+
+void request_gate::take_answers(std::map<int, departure>& departing, std::map<int, arrival>& arriving) {
+    std::vector<departure> answered;
+    {
+        const std::scoped_lock handing(answered_mutex_);
+        answered.swap(answered_);
+    }
+    const auto now = clock::now();
+    for (departure& going : answered) {
+        // What was expected gives way to what was made.
+        release(going);
+        if (going.cut) {
+            close(going.socket);
+            leave(going.address);
+            continue;
+        }
+        if (try_hold(going.answer.size())) {
+            going.held = going.answer.size();
+        } else {
+            // The answer that was made is let go now, and the client may ask again.
+            going.answer = busy_answer;
+        }
+        going.deadline = limits_.body_pace.deadline(now, 0);
+        going.since = now;
+        // Most answers fit into the socket's buffer at once.
+        send_to(going, arriving);
+        if (going.socket >= 0) departing.emplace(going.socket, std::move(going));
+    }
+}
+
+void request_gate::send_to(departure& going, std::map<int, arrival>& arriving) {
+    while (going.sent < going.answer.size()) {
+        const ssize_t count = send(going.socket, going.answer.data() + going.sent,
+                                   going.answer.size() - going.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0 && errno == EAGAIN) {
+            going.deadline = limits_.body_pace.deadline(going.since, going.sent);
+            return;
+        }
+        if (count <= 0) return drop(going);
+        going.sent += static_cast<std::size_t>(count);
+    }
+    // Closed at once, the connection could be reset while the answer is still on its way, if the client
+    // has sent more than was read.
+    arrival parting{.socket = going.socket, .address = std::move(going.address)};
+    part(parting);
+    arriving.emplace(parting.socket, std::move(parting));
+    release(going);
+    going.answer = {};
+    going.socket = -1;
+}
+
+void request_gate::drop(departure& going) {
+    close(going.socket);
+    leave(going.address);
+    release(going);
+    going.answer = {};
+    going.socket = -1;
+}
+
+void request_gate::release(departure& going) {
+    held_ -= going.held;
+    going.held = 0;
 }
 
 void request_gate::wake() {
@@ -305,6 +436,10 @@ void request_gate::refuse(arrival& coming, std::string_view status) {
     const std::string answer =
         fmt::format("HTTP/1.1 {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status);
     send(coming.socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+    part(coming);
+}
+
+void request_gate::part(arrival& coming) {
     shutdown(coming.socket, SHUT_WR);
     coming.parting = true;
     coming.bytes.clear();

@@ -10,6 +10,10 @@ namespace brackwind::game_server {
 namespace {
 
 constexpr std::size_t largest_head = gate_limits{}.largest_head;
+// Room to spare for the head of an answer.
+constexpr std::size_t head_room = std::size_t{64} << 10;
+// No answer of the service is larger than a game's archive with its head.
+constexpr std::size_t largest_answer = largest_archive + head_room;
 // Too large a body is read on this far: closing on unread bytes resets the connection, answer and all.
 constexpr std::size_t largest_excess = std::size_t{8} << 20;
 enum http_status { found = 200, not_found = 404, too_large = 413 };
@@ -50,6 +54,15 @@ std::size_t body_allowance(std::string_view target) {
     return game_service::largest_body(target).value_or(0) + largest_excess;
 }
 
+gate_limits limits_for_games() {
+    gate_limits limits;
+    // Four of the largest answers beside the part that is kept for the small: every game can be sent, even
+    // four of the largest at once to clients that read them slowly, and answers on their way hold less
+    // memory than the unfinished uploads may.
+    limits.answer_room = 4 * largest_answer + limits.kept_for_small_answers;
+    return limits;
+}
+
 }  // namespace
 
 // The library's server, with our routes, answering connections that the gate has taken. It never listens.
@@ -79,7 +92,8 @@ public:
         });
     }
 
-    // One request for each connection, since an idle one would hold a worker.
+    // One request for each connection, so that the gate never has to find where a body that was left unread
+    // ends.
     void serve(client_stream& connection) {
         rationed_stream stream(connection, largest_head);
         bool closed = false;
@@ -97,7 +111,11 @@ running_server::running_server(const std::filesystem::path& folder, listen_addre
       listener_(std::make_unique<listener>(*service_)),
       gate_(std::make_unique<request_gate>(
           std::move(*listening_), body_allowance,
-          [this](client_stream& connection) { listener_->serve(connection); })) {}
+          [this](client_stream& connection) { listener_->serve(connection); }, limits_for_games(),
+          [this](std::string_view method, std::string_view target) {
+              const auto size = method == "GET" ? service_->archive_size(target) : std::nullopt;
+              return size ? *size + head_room : 0;
+          })) {}
 
 // The gate goes first, and with it the workers, once they have finished.
 running_server::~running_server() {

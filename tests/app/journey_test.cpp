@@ -1,10 +1,8 @@
 // A new user's whole way, from an empty folder to a stranger's rating. Every step is a touch or a dialog's
 // answer; the app's records are only ever looked at.
 #include <algorithm>
-#include <map>
 
 #include "drive/gestures.h"
-#include "object_editor/sheet/property_control.h"
 #include "platform/base/text.h"
 #include "platform/images/tile_sheet.h"
 #include "server/game_database.h"
@@ -34,10 +32,6 @@ constexpr float road = 320;
 constexpr float door_x = 416;
 constexpr color drawn_color = color::rgb(255, 0, 0);
 
-std::string_view without_indent(std::string_view caption) {
-    return caption.substr(std::min(caption.find_first_not_of(' '), caption.size()));
-}
-
 // Somebody who makes a game. Each step starts and ends in the create-game menu.
 class maker : public test_app {
 public:
@@ -57,7 +51,7 @@ public:
     void make_an_enemy() {
         make(new_object::enemy, [&] {
             choose_tile("MAIN TEXTURE", tile::soldier);
-            tap_row("FIGHT HANDLING");
+            tap_caption("FIGHT HANDLING");
             type_into("ADD SCORE WHEN KILLED", "250");
         });
     }
@@ -69,7 +63,7 @@ public:
         });
         make(new_object::door_90, [&] {
             choose_tile("TEXTURE", tile::door);
-            tap_row("NEED A KEY");
+            tap_caption("NEED A KEY");
             type_into("-> KEY", "7");
         });
     }
@@ -104,7 +98,7 @@ public:
     void arm_the_player() {
         tap("btn_object_manager");
         tap("object_manager_button", 0);
-        tap_row("ENABLED BY DEFAULT");
+        tap_caption("ENABLED BY DEFAULT");
         choose_tile("HUD IDLE", tile::pistol);
         choose_tile("BULLET", tile::bullet);
         leave(2);
@@ -155,23 +149,12 @@ private:
         EXPECT_EQ(screen(), "room_create_game_menu");
     }
 
-    // The first row of the property sheet that reads so, whatever its indent.
-    void tap_row(std::string_view caption, float x = 712) {
-        std::map<std::string, int> seen;
-        for (const screen_object* each : objects()) {
-            const int number = seen[each->name]++;
-            const auto* row = dynamic_cast<const property_control*>(each);
-            if (row && without_indent(row->record().name) == caption)
-                return gesture::pick(*this, std::string(each->name), number, x);
-        }
-        throw driver_error("no row " + std::string(caption) + " on " + screen());
-    }
     void type_into(std::string_view caption, const std::string& text) {
-        tap_row(caption);
+        tap_caption(caption);
         answer(text);
     }
     void choose(std::string_view caption, std::string_view cell, int number) {
-        tap_row(caption, 595);
+        tap_caption(caption, 595);
         pick(cell, number);
     }
     void choose_tile(std::string_view caption, int number) {
@@ -191,7 +174,7 @@ private:
         tap("btn_level_manager");
         tap("btn_level_manager_create");
         choose_tile("GROUND TEXTURE", tile::meadow);
-        tap_row("-> PLAY MUSIC");
+        tap_caption("-> PLAY MUSIC");
         tap("song_select_button", song_cell);
         tap("btn_level_properties_edit_level");
         tap("led_tool_draw");

@@ -1,10 +1,17 @@
 #include "support/test_app.h"
 
+#include <map>
+
 #include "core/ui/notices.h"
 #include "drive/gestures.h"
+#include "object_editor/sheet/property_control.h"
 
 namespace brackwind {
 namespace {
+
+std::string_view without_indent(std::string_view caption) {
+    return caption.substr(std::min(caption.find_first_not_of(' '), caption.size()));
+}
 
 driver_options options_for(const scratch_folder& folder, app_options options, test_output output) {
     options.dir = folder.path();
@@ -36,6 +43,17 @@ void test_app::open_project(int row) {
     tap("btn_game_editor");
     tap("btn_open_project");
     tap("project_manager_button", row);
+}
+
+void test_app::tap_caption(std::string_view caption, float x) {
+    std::map<std::string, int> seen;
+    for (const screen_object* each : objects()) {
+        const int number = seen[each->name]++;
+        const auto* row = dynamic_cast<const property_control*>(each);
+        if (row && without_indent(row->record().name) == caption)
+            return gesture::pick(*this, std::string(each->name), number, x);
+    }
+    throw driver_error("no row " + std::string(caption) + " on " + screen());
 }
 
 int test_app::drawn_in(int frames) {
@@ -95,6 +113,11 @@ void put_file(const path& file, std::string_view bytes) {
 void block_file(const path& file) {
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "in the way");
+}
+
+void put_unreadable_file(const path& file) {
+    put_file(file, "");
+    std::filesystem::resize_file(file, unreadable_file_size);
 }
 
 void PrintTo(color value, std::ostream* out) {

@@ -33,6 +33,8 @@ public:
     int drawn_in(int frames);
     // Drags the screen's list until the object lies well within the screen, and gives its bounds there.
     rect scroll_to(std::string_view name, int number = 0);
+    // Taps the first row of the property sheet that reads so, whatever its indent, at `x`.
+    void tap_caption(std::string_view caption, float x = 712);
 
     rect bounds_of(std::string_view name, int number = 0) const { return objects(name).at(number)->bounds; }
     // Empty while no dialog is open.
@@ -51,6 +53,10 @@ std::string file_text(const path& file);
 void put_file(const path& file, std::string_view bytes);
 // Makes every later write of the file fail, whoever runs the test.
 void block_file(const path& file);
+// Makes a file that is there but that the app cannot read, whoever runs the test: one larger than any that it
+// reads, made as a hole, so that it takes no room on the disk.
+inline constexpr std::uintmax_t unreadable_file_size = (std::uintmax_t{256} << 20) + 1;
+void put_unreadable_file(const path& file);
 
 // So that a failed comparison is readable.
 void PrintTo(color value, std::ostream* out);

@@ -45,4 +45,17 @@ void unread_parts::could_not_read(std::string file_name) {
     if (std::ranges::find(files, file_name) == files.end()) files.push_back(std::move(file_name));
 }
 
+void unread_parts::keep(std::string file_name, file_stamp found, std::string as_opened) {
+    could_not_read(file_name);
+    single_files.insert_or_assign(std::move(file_name), unread_file{found, std::move(as_opened)});
+}
+
+const unread_file* unread_parts::still_unread(const std::filesystem::path& folder,
+                                              std::string_view file_name) const {
+    if (single_files.empty()) return nullptr;
+    const auto found = single_files.find(std::string(file_name));
+    if (found == single_files.end() || stamp_of(folder / file_name) != found->second.found) return nullptr;
+    return &found->second;
+}
+
 }  // namespace brackwind

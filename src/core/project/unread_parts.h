@@ -1,12 +1,16 @@
 // What an opened project's files hold that could not be read. None of it is lost: the savers keep each
-// unread entry of a list at its place, and the placed instances of every type that is not known as they were.
+// unread entry of a list at its place, the placed instances of every type that is not known as they were, and
+// each other file that could not be read as it is, until the user changes what it would hold.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/files/files.h"
 
 namespace brackwind {
 
@@ -27,6 +31,15 @@ private:
     std::unordered_set<std::string> unread_;
 };
 
+// A file that no list names, such as the game settings or a block of a model, which was there but could not
+// be read.
+struct unread_file {
+    file_stamp found;
+    // What a save would have written into it right after the opening: while a save would write the same, the
+    // user has changed nothing of what it holds.
+    std::string as_opened;
+};
+
 struct unread_parts {
     unread_list objects;
     unread_list levels;
@@ -35,8 +48,14 @@ struct unread_parts {
 
     // The names of the files that could not be read, each once, in the order in which they were met.
     std::vector<std::string> files;
+    // By the names of the files.
+    std::unordered_map<std::string, unread_file> single_files;
 
     void could_not_read(std::string file_name);
+    // Also notes the file as one that could not be read.
+    void keep(std::string file_name, file_stamp found, std::string as_opened);
+    // Null unless the file could not be read when the project was opened and is still the one found then.
+    const unread_file* still_unread(const std::filesystem::path& folder, std::string_view file_name) const;
 };
 
 }  // namespace brackwind

@@ -13,6 +13,15 @@ constexpr double block_shape::*block_measures[] = {&block_shape::cx, &block_shap
 
 }  // namespace
 
+bool is_kept_aside(std::string_view name) {
+    const std::size_t ending = name.rfind(kept_aside);
+    if (ending == std::string_view::npos || ending == 0) return false;
+    const std::string_view number = name.substr(ending + kept_aside.size());
+    return number.empty() ||
+           (number.size() > 1 && number[0] == '-' &&
+            std::ranges::all_of(number.substr(1), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 void write_model_head(line_writer& lines, const class_model& model) {
     lines.line(model.UID.text()).line(model.name);
     for (const auto measure : model_measures) lines.number(model.*measure);

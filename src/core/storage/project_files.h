@@ -30,6 +30,12 @@ inline constexpr std::string_view model = ".mod";
 inline constexpr std::string_view component = ".moc";
 }  // namespace extension
 
+// A file that could not be read when its project was opened, kept beside its place once the user changed what
+// it held: its name with this ending, then `-2`, `-3` and on where that is taken. It stays in the folder for
+// whoever wants its bytes back, but no game is packed with it.
+inline constexpr std::string_view kept_aside = ".unreadable";
+bool is_kept_aside(std::string_view name);
+
 // An icon is 32 pixels wide; one from a stranger is not decoded when it claims to be vast.
 inline constexpr int most_icon_pixels = 1024 * 1024;
 

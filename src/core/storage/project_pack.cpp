@@ -11,6 +11,7 @@ std::optional<std::string> pack_folder(const path& folder) {
     std::deque<std::string> contents;
     std::vector<pack_entry> entries;
     for (const std::string& listed : list_files(folder)) {
+        if (is_kept_aside(listed)) continue;
         const auto name = plain_file_name::from(listed);
         auto bytes = name ? read_file(folder / *name) : std::nullopt;
         if (!bytes) return std::nullopt;

@@ -38,11 +38,28 @@ bool is_there(const path& file) {
     return file_exists(file) || folder_exists(file);
 }
 
-// A file that no list names. One that is there but cannot be read is noted.
-std::optional<std::string> read_alone(project_store& store, std::string_view name) {
-    auto text = read_file(store.folder / name);
-    if (!text && is_there(store.folder / name)) store.unread.could_not_read(std::string(name));
-    return text;
+using saver = void (*)(const project_store&, file_batch&);
+
+// Notes a file that no list names, which is there but could not be read, with what a save would write into it
+// from the record as it stands after the opening; the savers leave the file as it is until that changes.
+void keep_unread(project_store& store, std::string_view name, std::string as_opened) {
+    if (const auto found = stamp_of(store.folder / name))
+        store.unread.keep(std::string(name), *found, std::move(as_opened));
+}
+
+void keep_unread(project_store& store, std::string_view name, saver save) {
+    file_batch unsaved;
+    save(store, unsaved);
+    const std::string* as_opened = unsaved.pending(store.folder / name);
+    keep_unread(store, name, as_opened ? *as_opened : "");
+}
+
+// A file that no list names, and that is kept as it is when it is there but cannot be read.
+template <class function>
+void read_alone(project_store& store, std::string_view name, saver save, function read) {
+    const auto text = read_file(store.folder / name);
+    read(text);
+    if (!text && is_there(store.folder / name)) keep_unread(store, name, save);
 }
 
 // A kind of record that a list file names, one file each. Whether a listed file that is there but empty makes
@@ -81,10 +98,23 @@ std::vector<std::string> ids_in_folder(const project_store& store, const listed_
 // Puts ids in the order in which the list would name them.
 using list_order = void (*)(const project_store&, std::vector<std::string>&);
 
+// The kind's record files in the folder that the list does not name, in the order in which it would name
+// them. A delete removes a record's files only after the list no longer names them, so the user has deleted
+// none of these: the list lost them, by being lost itself or cut short.
+std::vector<std::string> unlisted_ids(const project_store& store, const listed_kind& kind, std::string list,
+                                      list_order order) {
+    std::unordered_set<std::string> listed;
+    for (line_reader lines(std::move(list)); !lines.at_end();) listed.emplace(lines.line());
+    std::vector<std::string> ids = ids_in_folder(store, kind);
+    std::erase_if(ids, [&](const std::string& id) { return listed.contains(id); });
+    if (order) order(store, ids);
+    return ids;
+}
+
 // Calls `read` with the id and the bytes of each file that the kind's list names, and notes each entry whose
 // file is not there or could not be made into a record. Gives the list's text, when it could be read.
-// In a project, a list that could not be read or names nothing is taken to name the kind's files in the
-// folder, so that none of them is left out of the list that the next save writes.
+// In a project, the list is taken to name after its own entries the kind's files in the folder that it does
+// not name, so that none of them is left out of the list that the next save writes.
 template <class function>
 std::optional<std::string> for_each_listed(project_store& store, reading mode, const listed_kind& kind,
                                            function read, list_order order = nullptr) {
@@ -94,11 +124,13 @@ std::optional<std::string> for_each_listed(project_store& store, reading mode, c
     std::size_t entries_left = limits_of(mode).list_entries;
     auto text = read_file(store.folder / kind.list_file);
     std::string names = text.value_or("");
-    if (mode == reading::project && names.empty()) {
-        auto found = ids_in_folder(store, kind);
-        if (!found.empty()) store.unread.could_not_read(std::string(kind.list_file));
-        if (order) order(store, found);
-        for (const std::string& id : found) names += id + '\n';
+    if (mode == reading::project) {
+        const auto unlisted = unlisted_ids(store, kind, names, order);
+        // A list that names nothing while there are records to name has been lost. One that was cut short is
+        // made whole without a word, as is one that a delete cut short leaves.
+        if (names.empty() && !unlisted.empty()) store.unread.could_not_read(std::string(kind.list_file));
+        if (!names.empty() && !names.ends_with('\n')) names += '\n';
+        for (const std::string& id : unlisted) names += id + '\n';
     }
     for (line_reader list(std::move(names)); !list.at_end() && spend(entries_left);) {
         const auto id = uid::from(list.line());
@@ -130,15 +162,24 @@ void read_properties(line_reader& lines, property_table& props, reading mode) {
         props.set_loaded_prop(lines.line().substr(0, left.property_line_bytes));
 }
 
-block_shape read_component(const path& file) {
+// A block whose file is missing or empty gets the shape of a new block and a file that holds it. One whose
+// file could not be read gets the shape alone, and in a project the file is kept as it is.
+block_shape read_component(project_store& store, reading mode, const plain_file_name& name) {
+    const path file = store.folder / name;
     block_shape shape;
-    if (auto lines = line_reader::open(file); !lines.at_end()) {
+    const auto text = read_file(file);
+    if (text && !text->empty()) {
+        line_reader lines(*text);
         read_block_shape(lines, shape);
-    } else if (get_filesize(file).value_or(0) == 0) {  // One that could not be read is not ours to replace.
+    } else if (text || !is_there(file)) {
         line_writer stand_in;
         write_block_shape(stand_in, {.ct = 0});
         // Opening reports nothing, and the next save writes the block anyway.
         (void)stand_in.save(file, {.durable = false});
+    } else if (mode == reading::project) {
+        line_writer as_opened;
+        write_block_shape(as_opened, shape);
+        keep_unread(store, name.text(), as_opened.text());
     }
     return shape;
 }
@@ -146,7 +187,8 @@ block_shape read_component(const path& file) {
 // Makes the blocks of all models, and reads each block's file once however often it is named.
 class block_reader {
 public:
-    block_reader(project_store& store, reading mode) : store_(store), blocks_left_(limits_of(mode).blocks) {}
+    block_reader(project_store& store, reading mode)
+        : store_(store), mode_(mode), blocks_left_(limits_of(mode).blocks) {}
 
     void read(line_reader& lines, record_list<class_component>& blocks) {
         for (int left = lines.whole(); left > 0 && !lines.at_end() && spend(blocks_left_); --left) {
@@ -159,7 +201,7 @@ private:
         const auto [known, is_new] = shapes_.try_emplace(id.text());
         if (is_new) {
             store_.ids.reserve(id.text());
-            known->second = read_component(store_.folder / (id + extension::component));
+            known->second = read_component(store_, mode_, id + extension::component);
         }
         // Two blocks under one id would save over each other.
         auto block = std::make_unique<class_component>(is_new ? id : store_.ids.NewUID());
@@ -168,6 +210,7 @@ private:
     }
 
     project_store& store_;
+    reading mode_;
     std::size_t blocks_left_;
     std::unordered_map<std::string, block_shape> shapes_;
 };
@@ -259,25 +302,30 @@ void put_in_place(const project_store& store, class_level& level, int place) {
 
 void open_project_details(project_store& store, const class_project& known) {
     class_project& project = store.project.emplace(known);
-    if (line_reader lines(read_alone(store, project_file::details).value_or("")); !lines.at_end()) {
-        project.title = lines.line();
-        lines.line();  // The folder's name, which in a copied folder is still that of its source.
-        project.genre = lines.line();
-    }
+    read_alone(store, project_file::details, write_project, [&](const std::optional<std::string>& text) {
+        if (line_reader lines(text.value_or("")); !lines.at_end()) {
+            project.title = lines.line();
+            lines.line();  // The folder's name, which in a copied folder is still that of its source.
+            project.genre = lines.line();
+        }
+    });
     store.game_genre = project.genre;
 }
 
 void open_palette(project_store& store) {
-    const auto text = read_alone(store, project_file::palette);
-    if (!text) return;
-    line_reader lines(*text);
-    for (color& entry : store.palette.entries) entry = color::from_value(lines.whole());
+    read_alone(store, project_file::palette, write_palette, [&](const std::optional<std::string>& text) {
+        if (!text) return;
+        line_reader lines(*text);
+        for (color& entry : store.palette.entries) entry = color::from_value(lines.whole());
+    });
 }
 
 void open_settings(project_store& store, reading mode) {
     store.settings = std::make_unique<class_settings>(store.game_genre, store.labels);
-    line_reader lines(read_alone(store, project_file::settings).value_or(""));
-    read_properties(lines, store.settings->props, mode);
+    read_alone(store, project_file::settings, write_settings, [&](const std::optional<std::string>& text) {
+        line_reader lines(text.value_or(""));
+        read_properties(lines, store.settings->props, mode);
+    });
 }
 
 texture marked_sheet(const image& stored) {
@@ -292,7 +340,7 @@ void open_texture(project_store& store, reading mode) {
         if (const auto stored = load_image(file)) {
             store.texture_sprite = marked_sheet(*stored);
         } else if (is_there(file)) {
-            store.unread.could_not_read(std::string(project_file::texture));
+            keep_unread(store, project_file::texture, write_texture);
         }
         return;
     }

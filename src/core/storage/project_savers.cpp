@@ -17,8 +17,37 @@ line_writer& write_properties(line_writer& lines, const property_table& props) {
     return lines;
 }
 
-void write_details(file_batch& batch, const class_project& project, const path& file) {
-    line_writer().line(project.title).line(project.filename.text()).line(project.genre).save(batch, file);
+line_writer details_of(const class_project& project) {
+    line_writer lines;
+    lines.line(project.title).line(project.filename.text()).line(project.genre);
+    return lines;
+}
+
+// A free name beside the file that no reader opens, no list names and no clean-up removes: the file's own
+// name with an ending that no record file has.
+path aside_of(const path& file) {
+    const std::string kept = file.filename().string().append(kept_aside);
+    path aside = file.parent_path() / kept;
+    for (int number = 2; file_exists(aside) || folder_exists(aside); ++number)
+        aside = file.parent_path() / (kept + "-" + std::to_string(number));
+    return aside;
+}
+
+// Whether a save leaves the file as it is: while it is one that could not be read when the project was
+// opened, and `as_now` is what the save would have written into it then. Once the user has changed what it
+// would hold, the file is first kept aside, so that no byte of it is lost.
+bool leaves_unread(const project_store& store, file_batch& batch, std::string_view name,
+                   std::string_view as_now) {
+    const unread_file* unread = store.unread.still_unread(store.folder, name);
+    if (!unread) return false;
+    if (unread->as_opened == as_now) return true;
+    batch.move(store.folder / name, aside_of(store.folder / name));
+    return false;
+}
+
+void write_over_unread(const project_store& store, file_batch& batch, std::string_view name,
+                       const line_writer& lines) {
+    if (!leaves_unread(store, batch, name, lines.text())) lines.save(batch, store.folder / name);
 }
 
 void write_record(file_batch& batch, const path& folder, const object_record& object) {
@@ -68,27 +97,33 @@ void write_record(file_batch& batch, const path& folder, const class_song& song)
     batch.write(folder / (song.UID + extension::song), bytes + name);
 }
 
-void write_record(file_batch& batch, const path& folder, const class_model& model) {
+void write_record(const project_store& store, file_batch& batch, const class_model& model) {
     line_writer lines;
     write_model_head(lines, model);
     for (const auto& block : model.components) {
         line_writer block_lines;
         write_block_shape(block_lines, *block);
-        block_lines.save(batch, folder / (block->UID + extension::component));
+        write_over_unread(store, batch, (block->UID + extension::component).text(), block_lines);
         lines.line(block->UID.text());
     }
-    lines.save(batch, folder / (model.UID + extension::model));
+    lines.save(batch, store.folder / (model.UID + extension::model));
+}
+
+template <class record>
+void write_record(const project_store& store, file_batch& batch, const record& each) {
+    write_record(batch, store.folder, each);
 }
 
 // A list that names a missing file still opens. An entry whose file could not be read when the project was
 // opened stays listed.
 template <class record>
-void write_list(file_batch& batch, const path& folder, std::string_view list_file,
+void write_list(const project_store& store, file_batch& batch, std::string_view list_file,
                 const record_list<record>& records, const unread_list& unread) {
+    const path& folder = store.folder;
     std::vector<std::string_view> ids;
     ids.reserve(records.size());
     for (const auto& each : records) {
-        write_record(batch, folder, *each);
+        write_record(store, batch, *each);
         ids.push_back(each->UID.text());
     }
     // With nothing to list, a list that is not there stays away.
@@ -117,9 +152,19 @@ void write_unlisted_objects(const project_store& store, file_batch& batch) {
     if (!std::ranges::all_of(store.objects, listed)) write_objects(store, batch);
 }
 
-// The list that no longer names the record comes first, so that no list ever names a file that is gone.
-outcome delete_files_after(file_batch& batch, const path& folder, const std::vector<plain_file_name>& names) {
-    for (const auto& name : names) batch.remove(folder / name);
+// The list that no longer names the record comes first, so that no list ever names a file that is gone: a
+// delete cut short in between leaves a file that the next opening lists again. A file that could not be read
+// is kept aside instead, since nobody has seen what it holds.
+outcome delete_files_after(const project_store& store, file_batch& batch,
+                           const std::vector<plain_file_name>& names) {
+    for (const auto& name : names) {
+        const path file = store.folder / name;
+        if (store.unread.still_unread(store.folder, name.text())) {
+            batch.move(file, aside_of(file));
+        } else {
+            batch.remove(file);
+        }
+    }
     return batch.commit();
 }
 
@@ -137,7 +182,7 @@ outcome save_project(const project_store& store) {
 }
 
 void write_project(const project_store& store, file_batch& batch) {
-    write_details(batch, *store.project, store.folder / project_file::details);
+    write_over_unread(store, batch, project_file::details, details_of(*store.project));
 }
 
 outcome save_descriptor(const project_store& store) {
@@ -145,8 +190,8 @@ outcome save_descriptor(const project_store& store) {
 }
 
 void write_descriptor(const project_store& store, file_batch& batch) {
-    write_details(batch, *store.project,
-                  store.folder.parent_path() / (store.project->filename + extension::descriptor));
+    details_of(*store.project)
+        .save(batch, store.folder.parent_path() / (store.project->filename + extension::descriptor));
 }
 
 outcome save_settings(const project_store& store) {
@@ -155,7 +200,7 @@ outcome save_settings(const project_store& store) {
 
 void write_settings(const project_store& store, file_batch& batch) {
     line_writer lines;
-    write_properties(lines, store.settings_props()).save(batch, store.folder / project_file::settings);
+    write_over_unread(store, batch, project_file::settings, write_properties(lines, store.settings_props()));
     write_game_icon(store, batch);
 }
 
@@ -178,7 +223,7 @@ outcome save_palette(const project_store& store) {
 void write_palette(const project_store& store, file_batch& batch) {
     line_writer lines;
     for (const color entry : store.palette.entries) lines.number(entry.value());
-    lines.save(batch, store.folder / project_file::palette);
+    write_over_unread(store, batch, project_file::palette, lines);
 }
 
 outcome save_texture(const project_store& store) {
@@ -186,7 +231,15 @@ outcome save_texture(const project_store& store) {
 }
 
 void write_texture(const project_store& store, file_batch& batch) {
-    save_png(batch, store.folder / project_file::texture, store.texture_sprite.pixels());
+    // At the size of a sheet, as the sprite editor keeps it, so that a sheet which did not load is compared
+    // with what the editor made of it.
+    const auto bytes = encode_png(store.texture_sprite.pixels().cropped({0, 0, sheet_size, sheet_size}));
+    const path file = store.folder / project_file::texture;
+    if (!bytes) {
+        batch.fail(file);
+    } else if (!leaves_unread(store, batch, project_file::texture, *bytes)) {
+        batch.write(file, *bytes);
+    }
 }
 
 outcome save_objects(const project_store& store) {
@@ -194,7 +247,7 @@ outcome save_objects(const project_store& store) {
 }
 
 void write_objects(const project_store& store, file_batch& batch) {
-    write_list(batch, store.folder, project_file::objects, store.objects, store.unread.objects);
+    write_list(store, batch, project_file::objects, store.objects, store.unread.objects);
 }
 
 outcome save_levels(const project_store& store) {
@@ -203,7 +256,7 @@ outcome save_levels(const project_store& store) {
 
 void write_levels(const project_store& store, file_batch& batch) {
     write_unlisted_objects(store, batch);
-    write_list(batch, store.folder, project_file::levels, store.levels, store.unread.levels);
+    write_list(store, batch, project_file::levels, store.levels, store.unread.levels);
 }
 
 outcome save_songs(const project_store& store) {
@@ -211,7 +264,7 @@ outcome save_songs(const project_store& store) {
 }
 
 void write_songs(const project_store& store, file_batch& batch) {
-    write_list(batch, store.folder, project_file::songs, store.songs, store.unread.songs);
+    write_list(store, batch, project_file::songs, store.songs, store.unread.songs);
 }
 
 outcome save_models(const project_store& store) {
@@ -219,7 +272,7 @@ outcome save_models(const project_store& store) {
 }
 
 void write_models(const project_store& store, file_batch& batch) {
-    write_list(batch, store.folder, project_file::models, store.models, store.unread.models);
+    write_list(store, batch, project_file::models, store.models, store.unread.models);
 }
 
 namespace {
@@ -265,7 +318,7 @@ outcome delete_object(project_store& store, const object_record& object) {
     file_batch batch;
     write_objects(store, batch);
     write_levels(store, batch);
-    return delete_files_after(batch, store.folder, {object.UID + extension::object});
+    return delete_files_after(store, batch, {object.UID + extension::object});
 }
 
 outcome delete_level(project_store& store, const class_level& level) {
@@ -274,15 +327,14 @@ outcome delete_level(project_store& store, const class_level& level) {
     renumber_levels(store.levels, position, static_cast<int>(store.levels.size()));
     file_batch batch;
     write_levels(store, batch);
-    return delete_files_after(batch, store.folder,
-                              {level.UID + extension::level, level.UID + extension::instances});
+    return delete_files_after(store, batch, {level.UID + extension::level, level.UID + extension::instances});
 }
 
 outcome delete_song(project_store& store, const class_song& song) {
     const auto taken = take_out(store.songs, song);
     file_batch batch;
     write_songs(store, batch);
-    return delete_files_after(batch, store.folder, {song.UID + extension::song});
+    return delete_files_after(store, batch, {song.UID + extension::song});
 }
 
 outcome delete_model(project_store& store, const class_model& model) {
@@ -291,7 +343,7 @@ outcome delete_model(project_store& store, const class_model& model) {
     for (const auto& block : model.components) files.push_back(block->UID + extension::component);
     file_batch batch;
     write_models(store, batch);
-    return delete_files_after(batch, store.folder, files);
+    return delete_files_after(store, batch, files);
 }
 
 }  // namespace brackwind

@@ -42,7 +42,8 @@ outcome save_song_and_list_if_new(const project_store& store, const class_song& 
 // The level details file alone.
 outcome save_level_details(const project_store& store, const class_level& level);
 
-// Each ends the record, saves what is left of its kind, and only then removes the record's files.
+// Each ends the record, saves what is left of its kind, and only then removes the record's files, so that one
+// cut short in between leaves files that the next opening lists again, and loses nothing.
 // An object type takes its placed instances with it; the levels after a deleted one are numbered anew.
 // A record that its caller has taken out of the list already, to end it later, has only its files removed.
 outcome delete_object(project_store& store, const object_record& object);

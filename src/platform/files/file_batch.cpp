@@ -221,13 +221,19 @@ void file_batch::remove(const path& file) {
     steps_.back().removes = true;
 }
 
+void file_batch::move(const path& file, const path& to) {
+    write(to, {});
+    steps_.back().moved_from = file;
+}
+
 void file_batch::fail(const path& file) {
     if (!failed_) failed_ = file;
 }
 
 const std::string* file_batch::pending(const path& file) const {
     const auto found = latest_.find(file.string());
-    if (found == latest_.end() || steps_[found->second].removes) return nullptr;
+    if (found == latest_.end() || steps_[found->second].removes || steps_[found->second].moved_from)
+        return nullptr;
     return &steps_[found->second].bytes;
 }
 
@@ -258,15 +264,15 @@ outcome file_batch::commit() {
     std::erase_if(steps, [&](const step& each) {
         const auto found = folders.find(folder_of(each.file));
         folder_state* folder = found == folders.end() ? nullptr : &found->second;
-        const bool unchanged = !each.removes && !each.options.owner_only &&
+        const bool unchanged = !each.removes && !each.moved_from && !each.options.owner_only &&
                                (!folder->names || folder->names->contains(each.file.filename())) &&
                                read_file(each.file, each.bytes.size()) == each.bytes;
         if (!unchanged) where.push_back(folder);
         return unchanged;
     });
 
-    const std::size_t durable_files =
-        std::ranges::count_if(steps, [](const step& each) { return !each.removes && each.options.durable; });
+    const std::size_t durable_files = std::ranges::count_if(
+        steps, [](const step& each) { return !each.removes && !each.moved_from && each.options.durable; });
     bool together = durable_files > few_files;
     for (const auto& [folder, state] : folders) together = together && flushes_together(state.opened);
 
@@ -286,7 +292,7 @@ outcome file_batch::commit() {
     flush_count file_flushes{0};
     const auto write_aside = [&](std::size_t each) {
         const step& next = steps[each];
-        if (next.removes) return true;
+        if (next.removes || next.moved_from) return true;
         const descriptor& folder = where[each]->opened;
         const mode_t mode = next.options.owner_only ? 0600 : 0644;
         flush_count* flush = next.options.durable && !together ? &file_flushes : nullptr;
@@ -299,13 +305,15 @@ outcome file_batch::commit() {
         }
         return write_named(folder, next.bytes, mode, flush, process, each, asides[each]);
     };
-    const std::size_t changed = std::ranges::count_if(steps, [](const step& each) { return !each.removes; });
+    const std::size_t changed =
+        std::ranges::count_if(steps, [](const step& each) { return !each.removes && !each.moved_from; });
     const std::size_t failed = first_failure_of(steps.size(), changed >= spread_from, write_aside);
     flushes += file_flushes;
     if (failed < steps.size()) return fail(0, steps[failed].file);
     if (together) {
-        const auto first_durable = std::ranges::find_if(
-            steps, [](const step& each) { return !each.removes && each.options.durable; });
+        const auto first_durable = std::ranges::find_if(steps, [](const step& each) {
+            return !each.removes && !each.moved_from && each.options.durable;
+        });
         std::vector<dev_t> flushed;
         for (const auto& [folder, state] : folders) {
             if (std::ranges::find(flushed, state.device) != flushed.end()) continue;
@@ -318,10 +326,13 @@ outcome file_batch::commit() {
     outcome result;
     for (std::size_t each = 0; each < steps.size() && result; ++each) {
         const step& next = steps[each];
-        const bool done = next.removes
-                              ? bool(delete_file(next.file))
-                              : renameat(where[each]->opened.number(), asides[each].c_str(),
-                                         where[each]->opened.number(), next.file.filename().c_str()) == 0;
+        const int folder = where[each] ? where[each]->opened.number() : -1;
+        const bool done = next.removes      ? bool(delete_file(next.file))
+                          : next.moved_from ? renameat(folder, next.moved_from->filename().c_str(), folder,
+                                                       next.file.filename().c_str()) == 0 ||
+                                                  errno == ENOENT
+                                            : renameat(folder, asides[each].c_str(), folder,
+                                                       next.file.filename().c_str()) == 0;
         if (!done) {
             result = fail(each, next.file);
         } else if (next.options.durable && !next.removes && !where[each]->first_replaced) {

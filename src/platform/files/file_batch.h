@@ -20,6 +20,9 @@ public:
     void write(const path& file, std::string bytes, write_options options = {});
     // Takes effect in its turn among the replacements; a file that is not there counts as removed.
     void remove(const path& file);
+    // Gives the file, or folder, the name `to` in the same folder, in its turn among the replacements, so
+    // that it can be kept aside before its own name is written anew. One that is not there counts as moved.
+    void move(const path& file, const path& to);
     // For a file whose bytes could not be made: the commit then changes nothing and tells of it.
     void fail(const path& file);
     // What `commit` would leave in the file, when the batch has new bytes for it.
@@ -37,6 +40,7 @@ private:
         write_options options;
         bool removes = false;
         bool superseded = false;
+        std::optional<path> moved_from;  // the step gives `file` the bytes of this one, by a rename
     };
 
     std::vector<step> steps_;

@@ -47,6 +47,13 @@ std::optional<std::uintmax_t> get_filesize(const path& file) {
     return size;
 }
 
+std::optional<file_stamp> stamp_of(const path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return file_stamp{status.st_dev, status.st_ino, static_cast<std::uintmax_t>(status.st_size),
+                      std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 std::optional<std::string> read_file(const path& file, std::size_t size_limit) {
     // Without O_NONBLOCK, opening a named pipe would wait for its writer.
     const descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));

@@ -20,6 +20,19 @@ bool folder_exists(const path& folder);
 // The size in bytes; nothing when there is no such file.
 std::optional<std::uintmax_t> get_filesize(const path& file);
 
+// Tells what lies under a name from whatever later takes that name: a write puts a new file in the old one's
+// place, so it is told apart even when its size and time are those of the old one.
+struct file_stamp {
+    std::uintmax_t device = 0;
+    std::uintmax_t inode = 0;
+    std::uintmax_t size = 0;
+    std::int64_t modified_ns = 0;
+
+    friend bool operator==(const file_stamp&, const file_stamp&) = default;
+};
+// Nothing when nothing is there; a folder has a stamp too.
+std::optional<file_stamp> stamp_of(const path& file);
+
 // Nothing when the file is missing, unreadable or larger than `size_limit`.
 std::optional<std::string> read_file(const path& file, std::size_t size_limit = std::size_t{256} << 20);
 

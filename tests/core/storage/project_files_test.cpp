@@ -67,6 +67,31 @@ outcome save_all(const project_store& store) {
     return result;
 }
 
+// Beside the files written by hand, those that the app writes for a new project's settings, palette and
+// sheet.
+folder_content with_every_file() {
+    folder_content files = written_by_hand();
+    random_generator random{2};
+    uid_maker ids{random};
+    project_store made(ids);
+    made.settings = std::make_unique<class_settings>(fps_genre, made.labels);
+    made.texture_sprite = marked_sheet(image());
+    file_batch batch;
+    for (const auto write : {write_settings, write_palette, write_texture}) write(made, batch);
+    for (const char* name : {"settings.dat", "palette.dat", "texture.png"})
+        files[name] = *batch.pending(name);
+    return files;
+}
+
+outcome save_every_file(const project_store& store) {
+    outcome result = save_all(store);
+    for (const auto save : {save_settings, save_palette, save_texture}) result &= save(store);
+    return result;
+}
+
+// Stands for a file that is too large to be read.
+constexpr std::string_view unreadable_content = "(unreadable)";
+
 std::optional<std::string> bytes_in(const folder_content& files, const std::string& name) {
     const auto found = files.find(name);
     return found == files.end() ? std::nullopt : std::optional(found->second);
@@ -83,7 +108,10 @@ struct project_files : testing::Test {
     }
     folder_content content_of(const path& of) {
         folder_content files;
-        for (const auto& name : list_files(of)) files[name] = file_text(of / name);
+        for (const auto& name : list_files(of)) {
+            files[name] = get_filesize(of / name) == unreadable_file_size ? std::string(unreadable_content)
+                                                                          : file_text(of / name);
+        }
         return files;
     }
 
@@ -153,49 +181,63 @@ TEST_F(project_files, damaged_and_hostile_files_cost_only_their_own_records) {
     EXPECT_THAT(list_files(app.projects()), ElementsAre("p.qxp"));
 }
 
-enum class damage { missing, empty, folder, garbled, cut_short };
+enum class damage { missing, empty, folder, garbled, cut_short, unreadable };
 
-// Opening and saving again leave a damaged folder as it was, or whole again where a lost list could be made
-// anew from the files that lie in the folder, and the opening names what it could not read.
+// Opening and saving every file again leave a damaged folder as it was, or whole again where a list could be
+// made whole from the files that lie in the folder, and the opening names what it could not read. Only a list
+// that is a folder keeps its saver from writing it.
 TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
     const struct {
         std::string file;
         damage done;
         std::vector<std::string> unread;
         bool made_whole = false;
+        bool saved = true;
     } cases[] = {
         {"objects.dat", damage::missing, {"objects.dat"}, true},
         {"objects.dat", damage::empty, {"objects.dat"}, true},
-        {"objects.dat", damage::folder, {"objects.dat"}},
-        {"objects.dat", damage::cut_short, {}},
+        {"objects.dat", damage::folder, {"objects.dat"}, false, false},
+        {"objects.dat", damage::cut_short, {}, true},
         {"o1.obj", damage::missing, {"o1.obj"}},
         {"o2.obj", damage::folder, {"o2.obj"}},
         {"l4.led", damage::missing, {"l4.led"}},
         {"l4.led", damage::folder, {"l4.led"}},
         {"l4.lei", damage::folder, {"l4.lei"}},
         {"levels.dat", damage::missing, {"levels.dat"}, true},
-        {"levels.dat", damage::folder, {"levels.dat"}},
+        {"levels.dat", damage::folder, {"levels.dat"}, false, false},
+        {"levels.dat", damage::cut_short, {}, true},
         {"s1.sng", damage::empty, {"s1.sng"}},
         {"songs.dat", damage::missing, {"songs.dat"}, true},
         {"models.dat", damage::empty, {"models.dat"}, true},
-        {"models.dat", damage::folder, {"models.dat"}},
+        {"models.dat", damage::folder, {"models.dat"}, false, false},
         {"o1.obj", damage::garbled, {"o1.obj"}},
-        {"texture.png", damage::garbled, {"texture.png"}},
+        {"project.dat", damage::folder, {"project.dat"}},
         {"settings.dat", damage::folder, {"settings.dat"}},
+        {"settings.dat", damage::unreadable, {"settings.dat"}},
+        {"palette.dat", damage::folder, {"palette.dat"}},
+        {"texture.png", damage::garbled, {"texture.png"}},
+        {"b1.moc", damage::folder, {"b1.moc"}},
     };
-    for (const auto& [file, done, unread, made_whole] : cases) {
+    for (const auto& [file, done, unread, made_whole, saved] : cases) {
         std::filesystem::remove_all(app.projects());
-        folder_content files = written_by_hand();
+        const folder_content whole = with_every_file();
+        folder_content files = whole;
         files.erase(file);
         if (done == damage::empty) files[file] = "";
         if (done == damage::garbled) files[file] = "not what it should be";
-        if (done == damage::cut_short) files[file] = written_by_hand()[file].substr(0, 3);
+        if (done == damage::cut_short)
+            files[file] = whole.at(file).substr(0, whole.at(file).rfind('\n', whole.at(file).size() - 2) + 1);
         if (done == damage::folder) block_file(folder / file);
+        if (done == damage::unreadable) put_unreadable_file(folder / file);
 
         const project_store& opened = open(files);
         EXPECT_EQ(opened.unread.files, unread) << file;
-        (void)save_all(opened);
-        EXPECT_EQ(content_of(folder), made_whole ? written_by_hand() : files) << file;
+        EXPECT_EQ(bool(save_every_file(opened)), saved) << file;
+        if (done == damage::unreadable) files[file] = unreadable_content;
+        EXPECT_EQ(content_of(folder), made_whole ? whole : files) << file;
+        if (done == damage::folder) {
+            EXPECT_TRUE(folder_exists(folder / file / "in the way")) << file;
+        }
     }
 }
 
@@ -223,6 +265,84 @@ TEST_F(project_files, records_whose_list_was_lost_are_listed_again_by_the_next_s
     ASSERT_EQ(again.levels.size(), 7u);
     EXPECT_EQ(again.levels[4]->instances.size(), 2u);
     EXPECT_EQ(again.levels[5]->instances.size(), 1u);
+}
+
+// Records that a list cut short no longer names come after those that it names, in the order of a list made
+// anew; a record that the user deletes is gone from the list and then from the folder, and stays gone.
+TEST_F(project_files, records_that_a_list_lost_come_back_and_deleted_ones_do_not) {
+    folder_content files = written_by_hand();
+    files["objects.dat"] = "o2\n";
+    files["levels.dat"] = "l0\nl1\n";
+    files["a.led"] = level_details("a\n2\nLEVEL 2\n0\n", "Roof");
+    files["a.lei"] = "1\no1\n3\n8\n8\n0\n1\n";
+    files["songs.dat"] = "";
+    project_store& opened = open(files);
+    EXPECT_THAT(opened.unread.files, ElementsAre("songs.dat"));
+    const auto ids = [](const auto& records) {
+        std::vector<std::string> listed;
+        for (const auto& each : records) listed.push_back(each->UID.text());
+        return listed;
+    };
+    EXPECT_THAT(ids(opened.objects), ElementsAre("o2", "o1"));
+    EXPECT_THAT(ids(opened.levels), ElementsAre("l0", "l1", "l2", "l3", "l4", "a"));
+    EXPECT_TRUE(opened.levels[5]->instances.at(0).object.is(*opened.objects[1]));
+    EXPECT_EQ(opened.levels[5]->index, 2);
+
+    ASSERT_TRUE(delete_object(opened, *opened.objects[1]));
+    ASSERT_TRUE(delete_level(opened, *opened.levels[5]));
+    ASSERT_TRUE(delete_song(opened, *opened.songs[0]));
+    ASSERT_TRUE(delete_model(opened, *opened.models[0]));
+    const project_store& again = open();
+    EXPECT_TRUE(again.unread.files.empty());
+    EXPECT_THAT(ids(again.objects), ElementsAre("o2"));
+    EXPECT_THAT(ids(again.levels), ElementsAre("l0", "l1", "l2", "l3", "l4"));
+    EXPECT_TRUE(again.songs.empty() && again.models.empty());
+}
+
+// A file that could not be read is left as it is by every save until the user changes what it would hold.
+// Then it is kept aside under a name of its own, which nothing reads and no clean-up removes, and the saves
+// after that write the file as any other.
+TEST_F(project_files, a_file_that_could_not_be_read_is_kept_aside_once_the_user_changes_what_it_holds) {
+    const auto damage = [&] {
+        put_unreadable_file(folder / "settings.dat");
+        block_file(folder / "b1.moc");
+    };
+    folder_content files = with_every_file();
+    files.erase("settings.dat");
+    files.erase("b1.moc");
+    damage();
+    project_store& opened = open(files);
+    EXPECT_THAT(opened.unread.files, ElementsAre("settings.dat", "b1.moc"));
+    ASSERT_TRUE(save_settings(opened));
+    ASSERT_TRUE(save_models(opened));
+    EXPECT_EQ(get_filesize(folder / "settings.dat"), unreadable_file_size);
+    EXPECT_TRUE(folder_exists(folder / "b1.moc"));
+
+    opened.settings->props.set_prop("controller_alpha", 80);
+    opened.models[0]->components[0]->cx = 4;
+    ASSERT_TRUE(save_settings(opened));
+    ASSERT_TRUE(save_models(opened));
+    EXPECT_EQ(get_filesize(folder / "settings.dat.unreadable"), unreadable_file_size);
+    EXPECT_TRUE(folder_exists(folder / "b1.moc.unreadable" / "in the way"));
+    EXPECT_EQ(file_text(folder / "b1.moc"), "4\n0\n0\n8\n8\n8\n-1\n");
+
+    // What the user changes back is written too: the file is the app's own now.
+    opened.settings->props.set_prop("controller_alpha", 50);
+    ASSERT_TRUE(save_settings(opened));
+    EXPECT_EQ(file_text(folder / "settings.dat"), with_every_file().at("settings.dat"));
+
+    // Damaged again, the files are kept beside what was kept before, and a deleted model keeps its block's.
+    damage();
+    project_store& reopened = open();
+    EXPECT_THAT(reopened.unread.files, ElementsAre("settings.dat", "b1.moc"));
+    reopened.settings->props.set_prop("controller_alpha", 80);
+    ASSERT_TRUE(save_settings(reopened));
+    ASSERT_TRUE(delete_model(reopened, *reopened.models[0]));
+    EXPECT_EQ(get_filesize(folder / "settings.dat.unreadable"), unreadable_file_size);
+    EXPECT_EQ(get_filesize(folder / "settings.dat.unreadable-2"), unreadable_file_size);
+    EXPECT_TRUE(folder_exists(folder / "b1.moc.unreadable-2" / "in the way"));
+    EXPECT_FALSE(folder_exists(folder / "b1.moc"));
+    EXPECT_TRUE(open().unread.files.empty());
 }
 
 TEST_F(project_files, what_the_user_changes_is_saved_around_what_could_not_be_read) {
@@ -302,6 +422,7 @@ TEST_F(project_files, an_empty_listed_file_makes_a_record_as_its_kind_and_the_re
 // head.
 TEST_F(project_files, an_object_file_yields_the_first_head_that_the_catalogue_knows) {
     folder_content files = written_by_hand();
+    files.erase("o2.obj");
     files["objects.dat"] = "o1\n";
     files["o1.obj"] = "o1\nfps_future\nFUTURE\no1\nfps_floor\nFLOOR\nobject_name=o1\n";
     const project_store& opened = open(files);
@@ -517,11 +638,15 @@ TEST_F(project_files, a_pack_carries_the_folder_byte_for_byte) {
     files["empty.bin"] = "";
     const project_store& opened = open(files);
     put_file(folder / ".unfinished-abc123", "half");
+    for (const char* kept : {"settings.dat.unreadable", "texture.png.unreadable-2"})
+        put_file(folder / kept, "?");
+    files["z.unreadable-x"] = "not one that the app kept aside";
+    put_file(folder / "z.unreadable-x", files["z.unreadable-x"]);
     put_file(app.out() / "earlier.dat", "x");
 
     ASSERT_TRUE(create_pck_file(opened));
     EXPECT_TRUE(file_text(project_pack_file(opened))
-                    .starts_with("\x00\x15\x06"
+                    .starts_with("\x00\x16\x06"
                                  "b1.moc\x00\x00\x0f"
                                  "1\n2\n"s));
     EXPECT_EQ(unpack_pack(app.games() / "none.pck", app).status, unpack_status::missing);
