@@ -331,7 +331,8 @@ bool request_gate::begin_body(arrival& coming, std::size_t head_size) {
             const std::uint64_t length = body.length.value_or(0);
             if (length > *allowed) return refuse(coming, "413 Payload Too Large"), false;
             // Held from now on, so that however many bodies arrive at once, all fit.
-            if (!bodies_.try_hold(length)) return refuse(coming, "503 Service Unavailable"), false;
+            if (!try_hold_body(coming.address, length))
+                return refuse(coming, "503 Service Unavailable"), false;
             coming.body_wanted = coming.body_held = length;
             constexpr std::string_view go_on = "HTTP/1.1 100 Continue\r\n\r\n";
             if (length > 0 && body.continue_awaited)
@@ -391,8 +392,8 @@ void request_gate::hand_on(arrival coming) {
 }
 
 void request_gate::done_working(const std::string& address, std::size_t body_held) {
-    bodies_.release(body_held);
     const std::scoped_lock counting(counts_mutex_);
+    release_body(address, body_held);
     if (--working_for_[address] == 0) working_for_.erase(address);
 }
 
@@ -485,8 +486,28 @@ void request_gate::part(arrival& coming) {
     coming.deadline = clock::now() + parting_time;
 }
 
+bool request_gate::try_hold_body(const std::string& address, std::size_t bytes) {
+    if (bytes == 0) return true;
+    const std::scoped_lock counting(counts_mutex_);
+    const auto found = bodies_for_.find(address);
+    const std::size_t held = found == bodies_for_.end() ? 0 : found->second;
+    const std::size_t share = limits_.body_share_per_address;
+    if (bytes > share - std::min(share, held) || !bodies_.try_hold(bytes)) return false;
+    bodies_for_[address] = held + bytes;
+    return true;
+}
+
+void request_gate::release_body(const std::string& address, std::size_t bytes) {
+    if (bytes == 0) return;
+    bodies_.release(bytes);
+    if ((bodies_for_[address] -= bytes) == 0) bodies_for_.erase(address);
+}
+
 void request_gate::let_go(arrival& coming) {
-    bodies_.release(coming.body_held);
+    {
+        const std::scoped_lock counting(counts_mutex_);
+        release_body(coming.address, coming.body_held);
+    }
     coming.body_held = 0;
     coming.request = {};
     coming.head = {};

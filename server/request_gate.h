@@ -67,6 +67,8 @@ struct gate_limits {
     room_limits bodies{.size = std::size_t{256} << 20,
                        .small = std::size_t{1} << 20,
                        .kept_for_small = std::size_t{16} << 20};
+    // Of that room, what one address may hold, so that a few connections cannot take it all.
+    std::size_t body_share_per_address = std::size_t{64} << 20;
     // The answers that are made and on their way, all together. An answer that finds no room is let go
     // the moment that it is made, and its request answered 503, so that slow readers cost no more memory
     // than this, and no worker.
@@ -133,6 +135,10 @@ private:
     void hand_on_waiting();
     void hand_on(arrival coming);
     void done_working(const std::string& address, std::size_t body_held);
+    // Takes room for a body from the address's share and from the room, if both have it.
+    bool try_hold_body(const std::string& address, std::size_t bytes);
+    // With `counts_mutex_` held.
+    void release_body(const std::string& address, std::size_t bytes);
     // Takes the answers that workers have made and sends what the sockets take at once.
     void take_answers(std::map<int, departure>& departing, std::map<int, arrival>& arriving);
     // Sends what the socket takes; an answer sent whole leaves its connection parting, among the arriving.
@@ -162,6 +168,7 @@ private:
     std::mutex counts_mutex_;
     std::map<std::string, std::size_t> per_address_;
     std::map<std::string, std::size_t> working_for_;
+    std::map<std::string, std::size_t> bodies_for_;  // bytes of the bodies' room
     std::size_t connections_ = 0;
     std::unique_ptr<httplib::ThreadPool> workers_;
     std::thread thread_;

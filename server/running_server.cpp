@@ -67,11 +67,13 @@ gate_limits limits_for_games() {
     // pending uploads, which keep no more than their own limit of packs: four whole uploads at once are as
     // many as one address may have answered at once, and take half of what pending uploads may keep, so
     // that a burst of uploads cannot outgrow those it would fill. Registering, details and parts still
-    // arrive while slow uploads hold the rest.
+    // arrive while slow uploads hold the rest. One address may hold one upload and the small bodies beside
+    // it, so that it takes four addresses to fill the room.
     constexpr std::size_t fields = game_service::largest_field_body;
     limits.bodies = {.size = 4 * game_service::largest_upload_body + limits.workers * fields,
                      .small = fields,
                      .kept_for_small = limits.workers * fields};
+    limits.body_share_per_address = game_service::largest_upload_body + limits.bodies.kept_for_small;
     // Four of the largest answers beside the part that is kept for the small: every game can be sent, even
     // four of the largest at once to clients that read them slowly, and answers on their way hold less
     // memory than the unfinished uploads may.

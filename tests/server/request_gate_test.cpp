@@ -175,37 +175,51 @@ TEST_F(gate_test, a_body_that_finds_no_room_is_refused_with_503_and_small_ones_s
     gate_limits limits;
     limits.body_pace.grace = 60s;
     largest_body = std::size_t{1} << 20;
-    // Two of the largest bodies fit beside what is kept for the small ones, a third does not.
+    // Two of the largest bodies fit beside what is kept for the small ones, a third does not; one address
+    // may hold only one of them, and small ones beside it.
     limits.bodies = {.size = 2 * largest_body + (128 << 10), .small = 4096, .kept_for_small = 64 << 10};
+    limits.body_share_per_address = largest_body + (64 << 10);
     const auto gate = open(limits);
     const std::string body = patterned(largest_body);
+    const auto begin_large = [&](const char* source) {
+        const int socket = connect_from(source, port);
+        send_all(socket, post_head(body.size()) + body.substr(0, 1000));
+        return socket;
+    };
+    const auto answer_to_small = [&](const char* source) {
+        const int socket = connect_from(source, port);
+        send_all(socket, post_head(2) + "ok");
+        const std::string answer = answer_on(socket);
+        close(socket);
+        return answer;
+    };
 
-    std::vector<int> large;
-    for (const char* source : {"127.0.0.2", "127.0.0.3"}) {
-        large.push_back(connect_from(source, port));
-        send_all(large.back(), post_head(body.size()) + body.substr(0, 1000));
-    }
-    const int third = connect_from("127.0.0.4", port);
-    send_all(third, post_head(body.size()));
-    EXPECT_TRUE(answer_on(third).starts_with("HTTP/1.1 503 "));
-    close(third);
-    const int small = connect_from("127.0.0.5", port);
-    send_all(small, post_head(2) + "ok");
-    EXPECT_TRUE(answer_on(small).starts_with("HTTP/1.1 200 "));
-    close(small);
+    std::vector<int> large{begin_large("127.0.0.2")};
+    // A small one is answered only once the gate has read what came before it, so the large one before it
+    // has taken its room by then.
+    EXPECT_TRUE(answer_to_small("127.0.0.2").starts_with("HTTP/1.1 200 "));
+    const int beyond_share = begin_large("127.0.0.2");
+    EXPECT_TRUE(answer_on(beyond_share).starts_with("HTTP/1.1 503 "));
+    close(beyond_share);
+    large.push_back(begin_large("127.0.0.3"));
+    EXPECT_TRUE(answer_to_small("127.0.0.3").starts_with("HTTP/1.1 200 "));
+    const int beyond_room = begin_large("127.0.0.4");
+    EXPECT_TRUE(answer_on(beyond_room).starts_with("HTTP/1.1 503 "));
+    close(beyond_room);
+    EXPECT_TRUE(answer_to_small("127.0.0.4").starts_with("HTTP/1.1 200 "));
 
     // A body that has been answered leaves its room to the next.
     send_all(large.front(), body.substr(1000));
     EXPECT_TRUE(answer_on(large.front()).starts_with("HTTP/1.1 200 "));
-    const int fourth = connect_from("127.0.0.4", port);
-    send_all(fourth, post_head(body.size()) + body);
-    EXPECT_TRUE(answer_on(fourth).starts_with("HTTP/1.1 200 "));
+    const int next = connect_from("127.0.0.4", port);
+    send_all(next, post_head(body.size()) + body);
+    EXPECT_TRUE(answer_on(next).starts_with("HTTP/1.1 200 "));
     {
         const std::scoped_lock reading(received_mutex);
         EXPECT_EQ(received, body);
     }
     for (const int socket : large) close(socket);
-    close(fourth);
+    close(next);
     EXPECT_LE(gate->most_held_by_bodies(), limits.bodies.size - limits.bodies.kept_for_small);
 }
 
