@@ -64,11 +64,10 @@ gate_limits limits_for_games() {
     gate_limits limits;
     // Four of the largest bodies beside the part that is kept for the small, which is one of the largest
     // field bodies for each worker. A body is held from its head to its answer, and the largest become
-    // pending uploads, which keep no more than their own limit of packs: four whole uploads at once are as
-    // many as one address may have answered at once, and take half of what pending uploads may keep, so
-    // that a burst of uploads cannot outgrow those it would fill. Registering, details and parts still
-    // arrive while slow uploads hold the rest. One address may hold one upload and the small bodies beside
-    // it, so that it takes four addresses to fill the room.
+    // pending uploads, which keep no more than their own limit of packs: four whole uploads at once take
+    // half of what pending uploads may keep, so that a burst of uploads cannot outgrow those it would fill.
+    // Registering, details and parts still arrive while slow uploads hold the rest. One address may hold one
+    // upload and the small bodies beside it, so that it takes four addresses to fill the room.
     constexpr std::size_t fields = game_service::largest_field_body;
     limits.bodies = {.size = 4 * game_service::largest_upload_body + limits.workers * fields,
                      .small = fields,
