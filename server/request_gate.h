@@ -57,7 +57,8 @@ struct gate_limits {
     std::size_t largest_head = std::size_t{32} << 10;
     // The whole head must have come by then, whatever pace its bytes keep.
     std::chrono::milliseconds head_time{4000};
-    // The body must keep it, from the end of the head on.
+    // A body must keep it from the end of its head, else `408`, and an answer from its first byte, else
+    // its connection is dropped.
     pace body_pace;
     std::size_t connections_per_address = 64;
     std::size_t connections = 768;
