@@ -263,7 +263,7 @@ int main(int argc, char** argv) try {
     const slow_kind trickled_heads{.clients = 256,
                                    .opening = "POST /brackwind/check_version.txt HTTP/1.1\r\nX-Filler: ",
                                    .byte_by_byte = true};
-    // Each sends at once what the gate gathers of a body, so that a worker must read the rest.
+    // Each sends the first 256 KiB of its body at once and trickles the rest, which would take over an hour.
     const slow_kind slow_bodies{
         .clients = 64,
         .opening = "POST /brackwind/upload_project.php HTTP/1.1\r\nContent-Length: 67108864\r\n\r\n" +

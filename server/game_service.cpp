@@ -13,8 +13,6 @@
 namespace brackwind::game_server {
 namespace {
 
-// Room for the largest icon, which grows more than fivefold as dashed text in Base64.
-constexpr std::size_t largest_field_body = 8 * largest_icon;
 constexpr int longest_developer_name = 50;
 constexpr int longest_text = 255;
 constexpr std::int64_t largest_page = 100;
@@ -98,8 +96,7 @@ game_service::game_service(const path& folder)
 std::optional<std::size_t> game_service::largest_body(std::string_view target) {
     const auto request = match_endpoint(target);
     if (!request || request->which == endpoint::game_file) return std::nullopt;
-    return request->which == endpoint::pack_upload ? longest_upload_name + 1 + largest_pack
-                                                   : largest_field_body;
+    return request->which == endpoint::pack_upload ? largest_upload_body : largest_field_body;
 }
 
 std::optional<std::string> game_service::post(std::string_view target, std::string_view body) {

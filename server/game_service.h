@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/storage/wire/endpoints.h"
+#include "core/storage/wire/pack_upload.h"
 #include "core/storage/wire/request_fields.h"
 #include "server/folder_claim.h"
 #include "server/game_database.h"
@@ -21,6 +22,10 @@ class game_service {
 public:
     // Throws, with one line for the user, when the folder or its database cannot be used.
     explicit game_service(const path& folder);
+
+    // Room for the largest icon, which grows more than fivefold as dashed text in Base64.
+    static constexpr std::size_t largest_field_body = 8 * largest_icon;
+    static constexpr std::size_t largest_upload_body = longest_upload_name + 1 + largest_pack;
 
     // The most bytes that a POST to the target may carry; nothing when the target takes no POST.
     static std::optional<std::size_t> largest_body(std::string_view target);

@@ -1,6 +1,8 @@
 // brackwind-server: the game server as a program.
 
+#include <malloc.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,11 @@ void serve_until_stopped(const std::string& folder, const listen_address& addres
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // Bodies, archives and answers of a MiB or more are each mapped on their own and given back the moment
+    // they are let go, so that what the process holds follows the rooms that the gate keeps them in. Left to
+    // itself, the allocator raises this threshold after the first large block is freed and keeps the later
+    // ones in its pools, each worker's apart, where freed memory stays with the process.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     std::string folder = ".";
     std::string listen = "127.0.0.1:8470";
 

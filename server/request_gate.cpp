@@ -95,27 +95,36 @@ std::optional<request_line> request_line_of(std::string_view head) {
                         line.substr(target_start + 1, target_end - target_start - 1)};
 }
 
-// The body that the gate gathers: as much as Content-Length announces, up to what the target allows. A body
-// in chunks is left for the library to read, at the pace that its stream keeps.
-std::size_t gathered_body(std::string_view head, const request_gate::body_allowance& allowance) {
-    const auto line_end = head.find("\r\n");
-    const auto request = request_line_of(head);
-    if (!request) return 0;
-    std::optional<std::int64_t> announced;
-    for (auto at = line_end + 2; at < head.size();) {
+// What a head says of its body.
+struct announced_body {
+    std::optional<std::uint64_t> length;
+    bool malformed = false;
+    bool in_chunks = false;  // or in any other coding of its transfer, whose end no length tells
+    bool continue_awaited = false;
+};
+
+announced_body announced_in(std::string_view head) {
+    announced_body body;
+    for (auto at = head.find("\r\n") + 2; at < head.size();) {
         const auto end = std::min(head.find("\r\n", at), head.size());
         const std::string_view line = head.substr(at, end - at);
-        const auto colon = line.find(':');
-        const std::string_view name = line.substr(0, colon);
-        if (equal_ignoring_case(name, "transfer-encoding")) return 0;
-        if (colon != line.npos && equal_ignoring_case(name, "content-length"))
-            announced = parse_digits(without_blanks(line.substr(colon + 1)));
         at = end + 2;
+        const auto colon = line.find(':');
+        if (colon == line.npos) continue;
+        const std::string_view name = line.substr(0, colon);
+        const std::string_view value = without_blanks(line.substr(colon + 1));
+        if (equal_ignoring_case(name, "transfer-encoding")) body.in_chunks = true;
+        if (equal_ignoring_case(name, "expect"))
+            body.continue_awaited = equal_ignoring_case(value, "100-continue");
+        if (!equal_ignoring_case(name, "content-length")) continue;
+        const auto digits = parse_digits(value);
+        const auto length =
+            digits && *digits >= 0 ? std::optional(static_cast<std::uint64_t>(*digits)) : std::nullopt;
+        // Two lengths that differ leave the body's end unknown.
+        body.malformed = body.malformed || !length || (body.length && body.length != length);
+        body.length = length;
     }
-    const std::size_t allowed = allowance(request->target);
-    return announced ? static_cast<std::size_t>(
-                           std::min(static_cast<std::uint64_t>(*announced), std::uint64_t{allowed}))
-                     : 0;
+    return body;
 }
 
 }  // namespace
@@ -123,9 +132,14 @@ std::size_t gathered_body(std::string_view head, const request_gate::body_allowa
 struct request_gate::arrival {
     int socket = -1;
     std::string address;
-    std::string bytes;
-    std::size_t head_size = 0;  // 0 until the head is whole
-    std::size_t wanted = 0;     // head and body
+    std::string head;         // until it is whole, with what came after it
+    bool head_whole = false;  // and then it is in `request`, with the body so far
+    gathered_bytes request;
+    std::string method;
+    std::string target;
+    std::size_t body_wanted = 0;
+    std::size_t body_received = 0;
+    std::size_t body_held = 0;  // of the bodies' room
     clock::time_point head_came;
     clock::time_point deadline;
     bool parting = false;  // answered, and waiting for the client to go
@@ -138,7 +152,6 @@ struct request_gate::departure {
     std::string answer;
     std::size_t sent = 0;
     std::size_t held = 0;  // of the answers' room; while it is made, what it was expected to need
-    bool cut = false;      // the connection broke off, and there is nothing to send
     clock::time_point since;
     clock::time_point deadline;
 };
@@ -157,7 +170,9 @@ request_gate::request_gate(listening_socket listening, body_allowance allowance,
       serve_(std::move(serve)),
       estimate_(std::move(estimate)),
       limits_(limits),
-      listening_(std::move(listening)) {
+      listening_(std::move(listening)),
+      bodies_(limits.bodies),
+      answers_(limits.answers) {
     wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     workers_ = std::make_unique<httplib::ThreadPool>(limits_.workers);
     thread_ = std::thread([this] { take_connections(); });
@@ -217,6 +232,7 @@ void request_gate::take_connections() {
             const bool arriving_still = each->revents == 0 || read_from(coming);
             if (arriving_still && !(late && coming.parting)) continue;
             if (coming.socket >= 0) {
+                let_go(coming);
                 close(coming.socket);
                 leave(coming.address);
             }
@@ -267,41 +283,69 @@ void request_gate::accept_all(std::map<int, arrival>& arriving) {
 bool request_gate::read_from(arrival& coming) {
     char buffer[16384];
     for (;;) {
-        // Never more than the head's limit, and then than the part of the body that is gathered.
-        const std::size_t room = coming.parting          ? sizeof buffer
-                                 : coming.head_size == 0 ? limits_.largest_head + 1 - coming.bytes.size()
-                                                         : coming.wanted - coming.bytes.size();
+        // Never more than the head's limit, and then than the body that it announced.
+        const std::size_t room = coming.parting       ? sizeof buffer
+                                 : !coming.head_whole ? limits_.largest_head + 1 - coming.head.size()
+                                                      : coming.body_wanted - coming.body_received;
         const ssize_t count = recv(coming.socket, buffer, std::min(room, sizeof buffer), 0);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0 && errno == EAGAIN) return true;
         if (count <= 0) return false;
         if (coming.parting) continue;
 
-        const std::size_t searched = coming.bytes.size() < 3 ? 0 : coming.bytes.size() - 3;
-        coming.bytes.append(buffer, static_cast<std::size_t>(count));
-        most_gathered_ = std::max(most_gathered_.load(), coming.bytes.size());
-        if (coming.head_size == 0) {
-            const auto end = coming.bytes.find("\r\n\r\n", searched);
+        const std::string_view came(buffer, static_cast<std::size_t>(count));
+        if (coming.head_whole) {
+            coming.request.append(came);
+            coming.body_received += came.size();
+        } else {
+            const std::size_t searched = coming.head.size() < 3 ? 0 : coming.head.size() - 3;
+            coming.head.append(came);
+            const auto end = coming.head.find("\r\n\r\n", searched);
             if (end == std::string::npos || end + 4 > limits_.largest_head) {
-                if (coming.bytes.size() > limits_.largest_head)
+                if (coming.head.size() > limits_.largest_head)
                     refuse(coming, "431 Request Header Fields Too Large");
                 continue;
             }
-            coming.head_size = end + 4;
-            coming.head_came = clock::now();
-            coming.wanted =
-                coming.head_size +
-                std::min(gathered_body(std::string_view(coming.bytes).substr(0, end + 2), allowance_),
-                         limits_.largest_gathered_body);
+            if (!begin_body(coming, end + 4)) continue;
         }
-        if (coming.bytes.size() >= coming.wanted) {
+        if (coming.body_received >= coming.body_wanted) {
             waiting_.push_back(std::move(coming));
             coming.socket = -1;
             return false;
         }
-        coming.deadline =
-            limits_.body_pace.deadline(coming.head_came, coming.bytes.size() - coming.head_size);
+        coming.deadline = limits_.body_pace.deadline(coming.head_came, coming.body_received);
     }
+}
+
+bool request_gate::begin_body(arrival& coming, std::size_t head_size) {
+    const std::string_view head = std::string_view(coming.head).substr(0, head_size);
+    coming.head_whole = true;
+    coming.head_came = clock::now();
+    if (const auto request = request_line_of(head)) {
+        coming.method = request->method;
+        coming.target = request->target;
+        if (const auto allowed = allowance_(coming.method, coming.target)) {
+            const announced_body body = announced_in(head.substr(0, head.size() - 2));
+            if (body.in_chunks) return refuse(coming, "411 Length Required"), false;
+            if (body.malformed) return refuse(coming, "400 Bad Request"), false;
+            const std::uint64_t length = body.length.value_or(0);
+            if (length > *allowed) return refuse(coming, "413 Payload Too Large"), false;
+            // Held from now on, so that however many bodies arrive at once, all fit.
+            if (!try_hold_body(coming.address, length))
+                return refuse(coming, "503 Service Unavailable"), false;
+            coming.body_wanted = coming.body_held = length;
+            constexpr std::string_view go_on = "HTTP/1.1 100 Continue\r\n\r\n";
+            if (length > 0 && body.continue_awaited)
+                send(coming.socket, go_on.data(), go_on.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+    }
+    // What came after the head is the body's beginning, as far as it was announced.
+    const std::string_view rest = std::string_view(coming.head).substr(head_size, coming.body_wanted);
+    coming.request.append(head);
+    coming.request.append(rest);
+    coming.body_received = rest.size();
+    coming.head = {};
+    return true;
 }
 
 void request_gate::hand_on_waiting() {
@@ -321,45 +365,46 @@ void request_gate::hand_on_waiting() {
 }
 
 void request_gate::hand_on(arrival coming) {
-    const std::size_t body_received = coming.bytes.size() - coming.head_size;
-    workers_->enqueue([this, socket = coming.socket, bytes = std::move(coming.bytes),
-                       address = std::move(coming.address), since = coming.head_came, body_received] {
-        // An answer that is known to find no room is never made.
-        const auto request = request_line_of(bytes);
-        const std::size_t expected = request && estimate_ ? estimate_(request->method, request->target) : 0;
-        std::optional<std::string> answer = std::string(busy_answer);
-        const bool held = try_hold(expected);
+    workers_->enqueue([this, socket = coming.socket, request = std::move(coming.request),
+                       address = std::move(coming.address), method = std::move(coming.method),
+                       target = std::move(coming.target), body_held = coming.body_held]() mutable {
+        // An answer that is known to find no room is never made. While it is made, the library holds what
+        // it made and the stream its copy.
+        const std::size_t making = 2 * (estimate_ ? estimate_(method, target) : 0);
+        std::string answer(busy_answer);
+        const bool held = answers_.try_hold(making);
         if (held) {
-            client_stream stream(socket, bytes, limits_.body_pace, since, body_received);
+            client_stream stream(socket, std::move(request));
             serve_(stream);
             answer = stream.take_answer();
         }
-        done_working(address);
+        request = {};
+        done_working(address, body_held);
         {
             const std::scoped_lock handing(answered_mutex_);
             answered_.push_back({.socket = socket,
                                  .address = address,
-                                 .answer = std::move(answer).value_or(""),
-                                 .held = held ? expected : 0,
-                                 .cut = !answer});
+                                 .answer = std::move(answer),
+                                 .held = held ? making : 0});
         }
         wake();
     });
 }
 
-void request_gate::done_working(const std::string& address) {
+void request_gate::done_working(const std::string& address, std::size_t body_held) {
     const std::scoped_lock counting(counts_mutex_);
+    release_body(address, body_held);
     if (--working_for_[address] == 0) working_for_.erase(address);
 }
 
-bool request_gate::try_hold(std::size_t answer) {
-    const std::size_t kept = answer > limits_.small_answer ? limits_.kept_for_small_answers : 0;
+bool shared_room::try_hold(std::size_t bytes) {
+    const std::size_t kept = bytes > limits_.small ? limits_.kept_for_small : 0;
     std::size_t held = held_;
     do {
-        if (answer > limits_.answer_room - std::min(limits_.answer_room, held + kept)) return false;
-    } while (!held_.compare_exchange_weak(held, held + answer));
-    for (std::size_t most = most_held_; most < held + answer;)
-        most_held_.compare_exchange_weak(most, held + answer);
+        if (bytes > limits_.size - std::min(limits_.size, held + kept)) return false;
+    } while (!held_.compare_exchange_weak(held, held + bytes));
+    for (std::size_t most = most_held_; most < held + bytes;)
+        most_held_.compare_exchange_weak(most, held + bytes);
     return true;
 }
 
@@ -373,12 +418,7 @@ void request_gate::take_answers(std::map<int, departure>& departing, std::map<in
     for (departure& going : answered) {
         // What was expected gives way to what was made.
         release(going);
-        if (going.cut) {
-            close(going.socket);
-            leave(going.address);
-            continue;
-        }
-        if (try_hold(going.answer.size())) {
+        if (answers_.try_hold(going.answer.size())) {
             going.held = going.answer.size();
         } else {
             // The answer that was made is let go now, and the client may ask again.
@@ -423,7 +463,7 @@ void request_gate::drop(departure& going) {
 }
 
 void request_gate::release(departure& going) {
-    held_ -= going.held;
+    answers_.release(going.held);
     going.held = 0;
 }
 
@@ -442,8 +482,35 @@ void request_gate::refuse(arrival& coming, std::string_view status) {
 void request_gate::part(arrival& coming) {
     shutdown(coming.socket, SHUT_WR);
     coming.parting = true;
-    coming.bytes.clear();
+    let_go(coming);
     coming.deadline = clock::now() + parting_time;
+}
+
+bool request_gate::try_hold_body(const std::string& address, std::size_t bytes) {
+    if (bytes == 0) return true;
+    const std::scoped_lock counting(counts_mutex_);
+    const auto found = bodies_for_.find(address);
+    const std::size_t held = found == bodies_for_.end() ? 0 : found->second;
+    const std::size_t share = limits_.body_share_per_address;
+    if (bytes > share - std::min(share, held) || !bodies_.try_hold(bytes)) return false;
+    bodies_for_[address] = held + bytes;
+    return true;
+}
+
+void request_gate::release_body(const std::string& address, std::size_t bytes) {
+    if (bytes == 0) return;
+    bodies_.release(bytes);
+    if ((bodies_for_[address] -= bytes) == 0) bodies_for_.erase(address);
+}
+
+void request_gate::let_go(arrival& coming) {
+    {
+        const std::scoped_lock counting(counts_mutex_);
+        release_body(coming.address, coming.body_held);
+    }
+    coming.body_held = 0;
+    coming.request = {};
+    coming.head = {};
 }
 
 void request_gate::leave(const std::string& address) {

@@ -1,10 +1,10 @@
 // Where connections come in and answers go out. One thread takes every connection and gathers each request's
-// head, and a body of announced length, before a worker sees it; a worker only makes the answer, which the
-// same thread then sends at the client's pace. So clients that are slow or silent, whether they send or
-// read, hold only their own sockets, and every worker stays free for requests that have arrived. Each
-// address may hold only so many connections, and only so many workers at once: its further requests wait in
-// the gate, whole, until one of its own is answered, so that slow bodies from one address leave workers for
-// the others.
+// head and its whole body, of announced length, before a worker sees it; a worker only makes the answer,
+// which the same thread then sends at the client's pace. So clients that are slow or silent, whether they
+// send or read, hold only their own sockets, and every worker stays free for requests that have arrived.
+// Bodies gathered and answers made are each kept within a room of their own, so that memory stays bounded
+// however many connections come. Each address may hold only so many connections, and only so many workers at
+// once: its further requests wait in the gate, whole, until one of its own is answered.
 #pragma once
 
 #include <httplib.h>
@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -43,37 +44,69 @@ private:
     int socket_;
 };
 
+// Memory shared by many requests: what does not fit is refused. Those larger than `small` leave the last
+// `kept_for_small` to the others, so that small requests still go through while large ones fill the room.
+struct room_limits {
+    std::size_t size = 0;
+    std::size_t small = 0;
+    std::size_t kept_for_small = 0;
+};
+
 struct gate_limits {
     std::size_t workers = 16;
     std::size_t largest_head = std::size_t{32} << 10;
     // The whole head must have come by then, whatever pace its bytes keep.
     std::chrono::milliseconds head_time{4000};
+    // A body must keep it from the end of its head, else `408`, and an answer from its first byte, else
+    // its connection is dropped.
     pace body_pace;
-    // Beyond this much, the rest of a body is read by its worker, at the same pace, so that bodies held in
-    // memory stay bounded however many connections are arriving.
-    std::size_t largest_gathered_body = std::size_t{256} << 10;
     std::size_t connections_per_address = 64;
     std::size_t connections = 768;
     std::size_t workers_per_address = 4;
+    // The bodies that are being gathered, are waiting or are being answered, all together, as long as their
+    // Content-Length announces. A request whose body finds no room is answered 503 before any of it is read.
+    room_limits bodies{.size = std::size_t{256} << 20,
+                       .small = std::size_t{1} << 20,
+                       .kept_for_small = std::size_t{16} << 20};
+    // Of that room, what one address may hold, so that a few connections cannot take it all.
+    std::size_t body_share_per_address = std::size_t{64} << 20;
     // The answers that are made and on their way, all together. An answer that finds no room is let go
     // the moment that it is made, and its request answered 503, so that slow readers cost no more memory
     // than this, and no worker.
-    std::size_t answer_room = std::size_t{256} << 20;
-    // Answers larger than this leave the last part of the room to the smaller, so that texts and lists
-    // still go out while slow readers hold the room with large ones.
-    std::size_t small_answer = std::size_t{1} << 20;
-    std::size_t kept_for_small_answers = std::size_t{16} << 20;
+    room_limits answers{.size = std::size_t{256} << 20,
+                        .small = std::size_t{1} << 20,
+                        .kept_for_small = std::size_t{16} << 20};
+};
+
+// Bytes taken from a room, which any thread may take and give back.
+class shared_room {
+public:
+    explicit shared_room(room_limits limits) : limits_(limits) {}
+
+    // Whether it found room for that many bytes, which it then holds.
+    bool try_hold(std::size_t bytes);
+    void release(std::size_t bytes) { held_ -= bytes; }
+    // The most bytes held together so far.
+    std::size_t most_held() const { return most_held_; }
+
+private:
+    room_limits limits_;
+    std::atomic<std::size_t> held_ = 0;
+    std::atomic<std::size_t> most_held_ = 0;
 };
 
 class request_gate {
 public:
-    // How many bytes of body a request to the target may bring.
-    using body_allowance = std::function<std::size_t(std::string_view target)>;
-    // Answers a request on a worker. The stream reads the gathered bytes first.
+    // How many bytes of body a request may bring; nothing when it takes none, and its body is left unread.
+    // A request that takes a body must announce its length: `411` answers one sent in chunks, and `413` one
+    // that announces more than this.
+    using body_allowance =
+        std::function<std::optional<std::size_t>(std::string_view method, std::string_view target)>;
+    // Answers a request on a worker. The stream reads the gathered bytes, and nothing after them.
     using handler = std::function<void(client_stream& connection)>;
     // How many bytes the answer to a request will hold, where that is known before it is made; else 0. Room
-    // is kept for it while it is made, and a request whose answer would find none is refused at once. It is
-    // asked on a worker.
+    // is kept for it while it is made, twice over, since the answer is written down as a copy of what was
+    // made; a request whose answer would find none is refused at once. It is asked on a worker.
     using answer_estimate = std::function<std::size_t(std::string_view method, std::string_view target)>;
 
     request_gate(listening_socket listening, body_allowance allowance, handler serve, gate_limits limits = {},
@@ -84,10 +117,10 @@ public:
     request_gate(const request_gate&) = delete;
     request_gate& operator=(const request_gate&) = delete;
 
-    // The most bytes that one connection has had gathered for it so far.
-    std::size_t most_gathered() const { return most_gathered_; }
+    // The most bytes that bodies have held together so far.
+    std::size_t most_held_by_bodies() const { return bodies_.most_held(); }
     // The most bytes that answers being made or on their way have held together so far.
-    std::size_t most_held() const { return most_held_; }
+    std::size_t most_held_by_answers() const { return answers_.most_held(); }
 
 private:
     struct arrival;
@@ -97,14 +130,18 @@ private:
     void accept_all(std::map<int, arrival>& arriving);
     // Whether it is still arriving.
     bool read_from(arrival& coming);
+    // Once the head is whole: how much body to gather, or a refusal. False if it was refused.
+    bool begin_body(arrival& coming, std::size_t head_size);
     // Gives requests that are whole to workers, in the order that they came, as their addresses may.
     void hand_on_waiting();
     void hand_on(arrival coming);
-    void done_working(const std::string& address);
+    void done_working(const std::string& address, std::size_t body_held);
+    // Takes room for a body from the address's share and from the room, if both have it.
+    bool try_hold_body(const std::string& address, std::size_t bytes);
+    // With `counts_mutex_` held.
+    void release_body(const std::string& address, std::size_t bytes);
     // Takes the answers that workers have made and sends what the sockets take at once.
     void take_answers(std::map<int, departure>& departing, std::map<int, arrival>& arriving);
-    // Takes room for an answer of that size, if it finds any. Any thread may call it.
-    bool try_hold(std::size_t answer);
     // Sends what the socket takes; an answer sent whole leaves its connection parting, among the arriving.
     void send_to(departure& going, std::map<int, arrival>& arriving);
     void drop(departure& going);
@@ -113,6 +150,8 @@ private:
     void refuse(arrival& coming, std::string_view status);
     // Ends the answer and waits a moment for the client to close, reading what it still sends.
     void part(arrival& coming);
+    // Gives back the room that its body holds.
+    void let_go(arrival& coming);
     void leave(const std::string& address);
 
     body_allowance allowance_;
@@ -122,15 +161,15 @@ private:
     listening_socket listening_;
     int wake_ = -1;
     std::atomic<bool> stopping_ = false;
-    std::atomic<std::size_t> most_gathered_ = 0;
-    std::list<arrival> waiting_;         // whole, for a worker; only the gate's thread touches it
-    std::atomic<std::size_t> held_ = 0;  // by the answers that are made or on their way
-    std::atomic<std::size_t> most_held_ = 0;
+    std::list<arrival> waiting_;  // whole, for a worker; only the gate's thread touches it
+    shared_room bodies_;
+    shared_room answers_;
     std::mutex answered_mutex_;
     std::vector<departure> answered_;  // made by workers, for the gate's thread to send
     std::mutex counts_mutex_;
     std::map<std::string, std::size_t> per_address_;
     std::map<std::string, std::size_t> working_for_;
+    std::map<std::string, std::size_t> bodies_for_;  // bytes of the bodies' room
     std::size_t connections_ = 0;
     std::unique_ptr<httplib::ThreadPool> workers_;
     std::thread thread_;

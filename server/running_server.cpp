@@ -2,6 +2,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 #include "server/game_service.h"
 #include "server/rationed_stream.h"
 #include "server/request_gate.h"
@@ -14,8 +18,6 @@ constexpr std::size_t largest_head = gate_limits{}.largest_head;
 constexpr std::size_t head_room = std::size_t{64} << 10;
 // No answer of the service is larger than a game's archive with its head.
 constexpr std::size_t largest_answer = largest_archive + head_room;
-// Too large a body is read on this far: closing on unread bytes resets the connection, answer and all.
-constexpr std::size_t largest_excess = std::size_t{8} << 20;
 enum http_status { found = 200, not_found = 404, too_large = 413 };
 
 constexpr const char* text_type = "text/plain; charset=utf-8";
@@ -35,31 +37,46 @@ void keep_raw(httplib::Request& request) {
     request.ranges.clear();
 }
 
-// Nothing when the body breaks off or passes the limit.
+// Nothing when the body breaks off or passes the limit, as a compressed one may once it is inflated. The gate
+// has gathered the whole body, so nothing is left unread on the connection whatever is read here.
 std::optional<std::string> read_body(const httplib::Request& request, const httplib::ContentReader& reader,
                                      std::size_t limit) {
     std::string body;
-    if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) return body;
-    std::size_t received = 0;
+    if (!request.has_header("Content-Length")) return body;
+    // Made as large as announced at once, so that a large body is never copied as it grows.
+    body.reserve(std::min<std::uint64_t>(
+        std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10), limit));
     const bool whole = reader([&](const char* bytes, std::size_t length) {
-        received += length;
-        if (received <= limit) body.append(bytes, length);
-        return received <= limit + largest_excess;
+        if (length > limit - body.size()) return false;
+        body.append(bytes, length);
+        return true;
     });
-    if (!whole || received > limit) return std::nullopt;
+    if (!whole) return std::nullopt;
     return body;
 }
 
-std::size_t body_allowance(std::string_view target) {
-    return game_service::largest_body(target).value_or(0) + largest_excess;
+// Only a POST to a target that has a limit takes a body.
+std::optional<std::size_t> body_allowance(std::string_view method, std::string_view target) {
+    return method == "POST" ? game_service::largest_body(target) : std::nullopt;
 }
 
 gate_limits limits_for_games() {
     gate_limits limits;
+    // Four of the largest bodies beside the part that is kept for the small, which is one of the largest
+    // field bodies for each worker. A body is held from its head to its answer, and the largest become
+    // pending uploads, which keep no more than their own limit of packs: four whole uploads at once take
+    // half of what pending uploads may keep, so that a burst of uploads cannot outgrow those it would fill.
+    // Registering, details and parts still arrive while slow uploads hold the rest. One address may hold one
+    // upload and the small bodies beside it, so that it takes four addresses to fill the room.
+    constexpr std::size_t fields = game_service::largest_field_body;
+    limits.bodies = {.size = 4 * game_service::largest_upload_body + limits.workers * fields,
+                     .small = fields,
+                     .kept_for_small = limits.workers * fields};
+    limits.body_share_per_address = game_service::largest_upload_body + limits.bodies.kept_for_small;
     // Four of the largest answers beside the part that is kept for the small: every game can be sent, even
     // four of the largest at once to clients that read them slowly, and answers on their way hold less
     // memory than the unfinished uploads may.
-    limits.answer_room = 4 * largest_answer + limits.kept_for_small_answers;
+    limits.answers.size = 4 * largest_answer + limits.answers.kept_for_small;
     return limits;
 }
 
@@ -75,7 +92,8 @@ gate_limits limits_for_games() {
 class running_server::listener : public httplib::Server {
 public:
     explicit listener(game_service& service) {
-        // Only a POST that has a limit gets past here, so the library never gathers a body on its own.
+        // Only a POST that has a limit gets past here, so the library never reads a body that the gate has
+        // not gathered.
         set_pre_routing_handler([&service](const httplib::Request& request, httplib::Response& response) {
             if (request.method == "POST" && game_service::largest_body(request.target))
                 return HandlerResponse::Unhandled;
@@ -99,7 +117,9 @@ public:
         bool closed = false;
         process_request(stream, /*close_connection=*/true, closed, [&](httplib::Request& request) {
             keep_raw(request);
-            stream.allow(body_allowance(request.target));
+            // The gate has told the client to go on, if it asked, before it gathered the body.
+            request.headers.erase("Expect");
+            stream.allow(body_allowance(request.method, request.target).value_or(0));
         });
     }
 };

@@ -120,8 +120,8 @@ public:
             "/register_device.php u={@}&n={Bo}|/video_tutorials.php |/check_version.txt ",
             "GET /brackwind/gamesdata/missing_icon HTTP/1.1\r\nHost: a\r\nRange: bytes=0-1,5-\r\n"
             "Accept-Encoding: gzip, br\r\n\r\n",
-            "POST /brackwind/check_version.txt HTTP/1.1\r\nTransfer-Encoding: "
-            "chunked\r\n\r\n3\r\nu=a\r\n0\r\n\r\n",
+            "POST /brackwind/check_version.txt HTTP/1.1\r\nContent-Length: 3\r\ncontent-length:  3 "
+            "\r\n\r\nu=a",
             "POST /brackwind/upload_project.php HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=x\r\n"
             "Content-Encoding: identity\r\nExpect: 100-continue\r\nContent-Length: 5\r\n\r\na\r\n\r\n",
         };

@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace brackwind::game_server {
 namespace {
@@ -78,7 +81,8 @@ std::string body_of(std::string_view answer) {
 }
 
 // A gate whose workers read each request as far as its Content-Length says, keep what they read, and
-// answer 200 if it all came: with `large_answer` bytes for a GET of /large, else with none.
+// answer 200 if it all came: with `large_answer` bytes for a GET of /large, else with none. A POST may
+// bring a body of `largest_body`; a GET takes none.
 class gate_test : public testing::Test {
 protected:
     std::unique_ptr<request_gate> open(gate_limits limits, request_gate::answer_estimate estimate = {}) {
@@ -86,7 +90,10 @@ protected:
         listening_socket listening(address);
         port = address.port;
         return std::make_unique<request_gate>(
-            std::move(listening), [](std::string_view) { return std::size_t{1} << 20; },
+            std::move(listening),
+            [this](std::string_view method, std::string_view) {
+                return method == "POST" ? std::optional(largest_body) : std::nullopt;
+            },
             [this](client_stream& connection) { serve(connection); }, limits, std::move(estimate));
     }
 
@@ -100,9 +107,11 @@ protected:
             request.append(bytes, static_cast<std::size_t>(count));
             const auto head_end = request.find("\r\n\r\n");
             const auto length = request.find("Content-Length: ");
+            const bool posted = request.starts_with("POST ");
             if (head_end != request.npos)
-                wanted = head_end + 4 +
-                         (length < head_end ? std::stoul(request.substr(length + 16)) : std::size_t{0});
+                wanted =
+                    head_end + 4 +
+                    (posted && length < head_end ? std::stoul(request.substr(length + 16)) : std::size_t{0});
         }
         {
             const std::scoped_lock keeping(received_mutex);
@@ -117,6 +126,7 @@ protected:
     }
 
     int port = 0;
+    std::size_t largest_body = std::size_t{1} << 20;
     // Far more than the kernel buffers for a connection, so that an unread answer stays with the server.
     std::size_t large_answer = std::size_t{16} << 20;
     std::atomic<int> made_large = 0;
@@ -124,47 +134,115 @@ protected:
     std::string received;
 };
 
-TEST_F(gate_test, a_large_body_arrives_whole_while_the_gate_holds_only_its_first_part) {
-    gate_limits limits;
-    limits.largest_gathered_body = 4096;
-    const auto gate = open(limits);
-    const std::string body = patterned(300'000);
+// Bodies larger than a first part that the gate once gathered by itself, which workers then had to read.
+TEST_F(gate_test, slow_bodies_from_one_address_or_many_leave_workers_for_the_others) {
+    const std::vector<const char*> one{"127.0.0.2"};
+    const std::vector<const char*> many{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"};
+    constexpr std::size_t body_size = std::size_t{512} << 10;
+    constexpr std::size_t sent_at_once = std::size_t{300} << 10;
+    for (const auto& sources : {one, many}) {
+        gate_limits limits;
+        limits.workers = 4;
+        limits.workers_per_address = 1;
+        limits.body_pace.grace = 60s;  // so a slow body would hold its worker for the whole test
+        const auto gate = open(limits);
 
-    const int socket = connect_from("127.0.0.1", port);
-    send_all(socket, post_head(body.size()) + body);
-    EXPECT_TRUE(answer_on(socket).starts_with("HTTP/1.1 200 "));
-    close(socket);
-    EXPECT_EQ(received, body);
-    // Until the head's end is seen, up to a head's limit may come in one read.
-    EXPECT_LE(gate->most_gathered(), std::max(limits.largest_head + 1,
-                                              post_head(body.size()).size() + limits.largest_gathered_body));
+        // Each worker's share, twice over, sends a head and part of its body, and no more for now.
+        std::vector<int> slow;
+        const std::string body = patterned(body_size);
+        for (std::size_t count = 0; count < 2 * limits.workers; ++count) {
+            slow.push_back(connect_from(sources[count % sources.size()], port));
+            send_all(slow.back(), post_head(body_size) + body.substr(0, sent_at_once));
+        }
+        for (int round = 0; round < 3; ++round) {
+            const int normal = connect_from("127.0.0.7", port);
+            send_all(normal, post_head(2) + "ok");
+            EXPECT_TRUE(answer_on(normal, 10'000).starts_with("HTTP/1.1 200 ")) << sources.size() << round;
+            close(normal);
+        }
+        // Each is answered once it is whole, with all of its body.
+        for (const int socket : {slow.front(), slow.back()}) {
+            send_all(socket, body.substr(sent_at_once));
+            EXPECT_TRUE(answer_on(socket).starts_with("HTTP/1.1 200 ")) << sources.size();
+            const std::scoped_lock reading(received_mutex);
+            EXPECT_EQ(received, body) << sources.size();
+        }
+        for (const int socket : slow) close(socket);
+    }
 }
 
-TEST_F(gate_test, slow_bodies_from_one_address_leave_workers_for_the_others) {
+TEST_F(gate_test, a_body_that_finds_no_room_is_refused_with_503_and_small_ones_still_go) {
     gate_limits limits;
-    limits.workers = 4;
-    limits.workers_per_address = 1;
-    limits.largest_gathered_body = 0;  // every body is read by its worker
-    limits.body_pace.grace = 60s;      // so a slow body would hold its worker for the whole test
+    limits.body_pace.grace = 60s;
+    largest_body = std::size_t{1} << 20;
+    // Two of the largest bodies fit beside what is kept for the small ones, a third does not; one address
+    // may hold only one of them, and small ones beside it.
+    limits.bodies = {.size = 2 * largest_body + (128 << 10), .small = 4096, .kept_for_small = 64 << 10};
+    limits.body_share_per_address = largest_body + (64 << 10);
     const auto gate = open(limits);
+    const std::string body = patterned(largest_body);
+    const auto begin_large = [&](const char* source) {
+        const int socket = connect_from(source, port);
+        send_all(socket, post_head(body.size()) + body.substr(0, 1000));
+        return socket;
+    };
+    const auto answer_to_small = [&](const char* source) {
+        const int socket = connect_from(source, port);
+        send_all(socket, post_head(2) + "ok");
+        const std::string answer = answer_on(socket);
+        close(socket);
+        return answer;
+    };
 
-    std::vector<int> slow;
-    for (int count = 0; count < 8; ++count) {
-        slow.push_back(connect_from("127.0.0.2", port));
-        send_all(slow.back(), post_head(1000) + "x");
+    std::vector<int> large{begin_large("127.0.0.2")};
+    // A small one is answered only once the gate has read what came before it, so the large one before it
+    // has taken its room by then.
+    EXPECT_TRUE(answer_to_small("127.0.0.2").starts_with("HTTP/1.1 200 "));
+    const int beyond_share = begin_large("127.0.0.2");
+    EXPECT_TRUE(answer_on(beyond_share).starts_with("HTTP/1.1 503 "));
+    close(beyond_share);
+    large.push_back(begin_large("127.0.0.3"));
+    EXPECT_TRUE(answer_to_small("127.0.0.3").starts_with("HTTP/1.1 200 "));
+    const int beyond_room = begin_large("127.0.0.4");
+    EXPECT_TRUE(answer_on(beyond_room).starts_with("HTTP/1.1 503 "));
+    close(beyond_room);
+    EXPECT_TRUE(answer_to_small("127.0.0.4").starts_with("HTTP/1.1 200 "));
+
+    // A body that has been answered leaves its room to the next.
+    send_all(large.front(), body.substr(1000));
+    EXPECT_TRUE(answer_on(large.front()).starts_with("HTTP/1.1 200 "));
+    const int next = connect_from("127.0.0.4", port);
+    send_all(next, post_head(body.size()) + body);
+    EXPECT_TRUE(answer_on(next).starts_with("HTTP/1.1 200 "));
+    {
+        const std::scoped_lock reading(received_mutex);
+        EXPECT_EQ(received, body);
     }
-    for (int round = 0; round < 3; ++round) {
-        const int normal = connect_from("127.0.0.3", port);
-        send_all(normal, post_head(2) + "ok");
-        EXPECT_TRUE(answer_on(normal, 10'000).starts_with("HTTP/1.1 200 ")) << round;
-        close(normal);
+    for (const int socket : large) close(socket);
+    close(next);
+    EXPECT_LE(gate->most_held_by_bodies(), limits.bodies.size - limits.bodies.kept_for_small);
+}
+
+// Only a body whose end its length tells is gathered, and only one that the request may bring.
+TEST_F(gate_test, a_body_that_cannot_be_gathered_is_refused_before_it_is_read) {
+    const auto gate = open({});
+    const std::string too_large = std::to_string(largest_body + 1);
+    const std::pair<std::string, const char*> cases[] = {
+        {"POST /up HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", "411 "},
+        {"POST /up HTTP/1.1\r\nContent-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\nok", "411 "},
+        {"POST /up HTTP/1.1\r\nContent-Length: " + too_large + "\r\n\r\nok", "413 "},
+        {"POST /up HTTP/1.1\r\nContent-Length: 2x\r\n\r\nok", "400 "},
+        {"POST /up HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nok", "400 "},
+        // A request that takes no body is answered without it.
+        {"GET /small HTTP/1.1\r\nContent-Length: " + too_large + "\r\n\r\nok", "200 "},
+        {"POST /up HTTP/1.1\r\nContent-Length: 2\r\n\r\nok", "200 "},
+    };
+    for (const auto& [request, status] : cases) {
+        const int socket = connect_from("127.0.0.2", port);
+        send_all(socket, request);
+        EXPECT_TRUE(answer_on(socket).starts_with(std::string("HTTP/1.1 ") + status)) << request;
+        close(socket);
     }
-    // The waiting ones are served in turn once the one before them is done.
-    send_all(slow.front(), std::string(999, 'x'));
-    EXPECT_TRUE(answer_on(slow.front()).starts_with("HTTP/1.1 200 "));
-    send_all(slow[1], std::string(999, 'y'));
-    EXPECT_TRUE(answer_on(slow[1]).starts_with("HTTP/1.1 200 "));
-    for (const int socket : slow) close(socket);
 }
 
 TEST_F(gate_test, slow_readers_of_large_answers_from_many_addresses_hold_no_worker) {
@@ -195,10 +273,11 @@ TEST_F(gate_test, an_answer_that_finds_no_room_is_refused_with_503_and_small_one
     for (const bool estimated : {false, true}) {
         gate_limits limits;
         limits.body_pace.grace = 60s;
-        limits.small_answer = 64 << 10;
-        limits.kept_for_small_answers = 1 << 20;
-        // Two large answers fit beside what is kept for the small ones, a third does not.
-        limits.answer_room = 2 * large_answer + (2 << 20);
+        // Two large answers fit beside what is kept for the small ones, a third does not; where its size is
+        // known, one of them is held twice over while it is made.
+        limits.answers = {.size = (estimated ? 3 : 2) * large_answer + (2 << 20),
+                          .small = 64 << 10,
+                          .kept_for_small = 1 << 20};
         made_large = 0;
         const auto gate = open(limits, [&](std::string_view method, std::string_view target) {
             return estimated && method == "GET" && target == "/large" ? large_answer + 100 : 0;
@@ -224,26 +303,22 @@ TEST_F(gate_test, an_answer_that_finds_no_room_is_refused_with_503_and_small_one
         EXPECT_EQ(body_of(answer_on(second)), patterned(large_answer));
         close(fourth);
         close(second);
-        EXPECT_LE(gate->most_held(), limits.answer_room - limits.kept_for_small_answers);
+        EXPECT_LE(gate->most_held_by_answers(), limits.answers.size - limits.answers.kept_for_small);
     }
 }
 
 TEST_F(gate_test, a_body_slower_than_the_minimum_pace_is_cut_with_408) {
-    for (const std::size_t gathered : {std::size_t{256} << 10, std::size_t{0}}) {
-        gate_limits limits;
-        limits.largest_gathered_body = gathered;
-        limits.body_pace = {.grace = 300ms, .bytes_a_second = 1024};
-        const auto gate = open(limits);
-        const int socket = connect_from("127.0.0.1", port);
-        send_all(socket, post_head(100'000) + "only a little");
-        EXPECT_TRUE(answer_on(socket).starts_with("HTTP/1.1 408 ")) << gathered;
-        close(socket);
-    }
+    gate_limits limits;
+    limits.body_pace = {.grace = 300ms, .bytes_a_second = 1024};
+    const auto gate = open(limits);
+    const int socket = connect_from("127.0.0.1", port);
+    send_all(socket, post_head(100'000) + "only a little");
+    EXPECT_TRUE(answer_on(socket).starts_with("HTTP/1.1 408 "));
+    close(socket);
 }
 
 TEST_F(gate_test, a_body_that_keeps_the_pace_is_answered_however_long_it_took) {
     gate_limits limits;
-    limits.largest_gathered_body = 0;
     limits.body_pace = {.grace = 200ms, .bytes_a_second = 1024};
     const auto gate = open(limits);
     const int socket = connect_from("127.0.0.1", port);

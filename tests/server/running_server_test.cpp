@@ -32,7 +32,9 @@ TEST_F(game_server_over_http, bodies_are_raw_text_whatever_their_type_says) {
         EXPECT_EQ(http.Post("/brackwind/register_device.php", body, type)->body.size(), 36) << type;
 }
 
-TEST_F(game_server_over_http, a_body_is_bounded_however_it_is_sent) {
+// The app's own client always announces the length of what it sends, so a body in chunks is refused before it
+// is read.
+TEST_F(game_server_over_http, a_body_is_bounded_and_must_announce_its_length) {
     const std::string target = "/brackwind/register_device.php";
     const std::string body = "u=bmV3&n=&z=" + std::string(game_service::largest_body(target).value(), 'A');
     const auto in_chunks = [&](std::size_t, httplib::DataSink& sink) {
@@ -41,7 +43,7 @@ TEST_F(game_server_over_http, a_body_is_bounded_however_it_is_sent) {
         return true;
     };
     EXPECT_EQ(http.Post(target, body, "text/plain")->status, 413);
-    EXPECT_EQ(http.Post(target, in_chunks, "text/plain")->status, 413);
+    EXPECT_EQ(http.Post(target, in_chunks, "text/plain")->status, 411);
     http.set_compress(true);
     EXPECT_EQ(http.Post(target, body, "text/plain")->body, "failed");
 }
@@ -69,16 +71,36 @@ int connect_from(const char* source, int port) {
     return socket;
 }
 
-// What the server says on the connection, once it has said it or closed.
-std::string answer_on(int socket) {
+// What the server says on the connection, once it has said it or closed, or once it has said `until`.
+std::string answer_on(int socket, std::string_view until = {}) {
     std::string answer;
     char bytes[256];
     pollfd watched{socket, POLLIN, 0};
-    for (ssize_t count = 1; count > 0 && poll(&watched, 1, 30'000) == 1;) {
-        count = recv(socket, bytes, sizeof bytes, 0);
+    for (ssize_t count = 1;
+         count > 0 && (until.empty() || answer != until) && poll(&watched, 1, 30'000) == 1;) {
+        count = recv(socket, bytes,
+                     std::min(sizeof bytes, until.empty() ? sizeof bytes : until.size() - answer.size()), 0);
         answer.append(bytes, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     }
     return answer;
+}
+
+// The body is gathered before its request reaches the library, so the client is told to go on once, and the
+// answer that follows is the route's own.
+TEST_F(game_server_over_http, a_client_that_awaits_leave_to_send_its_body_is_given_it_once) {
+    const std::string body = "u=bmV3&n=&z=";
+    const std::string head =
+        "POST /brackwind/register_device.php HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n";
+    const int socket = connect_from("127.0.0.2", server.address().port);
+    send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+    constexpr std::string_view go_on = "HTTP/1.1 100 Continue\r\n\r\n";
+    EXPECT_EQ(answer_on(socket, go_on), go_on);
+    send(socket, body.data(), body.size(), MSG_NOSIGNAL);
+    const std::string answer = answer_on(socket);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << answer;
+    EXPECT_EQ(answer.find("100 Continue"), answer.npos);
+    close(socket);
 }
 
 TEST_F(game_server_over_http, clients_that_trickle_their_heads_hold_no_worker) {
