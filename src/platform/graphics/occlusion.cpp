@@ -42,6 +42,7 @@ struct plane_rect {
     float v0 = 0;
     float v1 = 0;
     std::vector<float> seams;  // where the quads of a row meet, from u0 to u1
+    std::uint32_t first_quad = 0;
 
     auto plane() const { return std::tie(axis, level); }
 };
@@ -83,8 +84,12 @@ std::vector<plane_rect> join_rows(std::vector<plane_rect> rects) {
             plane_rect& row = rows.back();
             const bool in_line = row.plane() == rect.plane() && row.v0 == rect.v0 && row.v1 == rect.v1;
             // One that coincides with the last of the row adds nothing to it.
-            if (in_line && rect.u0 == last_u0 && rect.u1 == row.u1) continue;
+            if (in_line && rect.u0 == last_u0 && rect.u1 == row.u1) {
+                row.first_quad = std::min(row.first_quad, rect.first_quad);
+                continue;
+            }
             if (in_line && rect.u0 == row.u1) {
+                row.first_quad = std::min(row.first_quad, rect.first_quad);
                 row.seams.push_back(row.u1);
                 row.u1 = rect.u1;
                 last_u0 = rect.u0;
@@ -109,6 +114,7 @@ std::vector<plane_rect> join_columns(std::vector<plane_rect> rows) {
             if (column.plane() == row.plane() && column.u0 == row.u0 && column.u1 == row.u1 &&
                 column.seams == row.seams && column.v1 == row.v0) {
                 column.v1 = row.v1;
+                column.first_quad = std::min(column.first_quad, row.first_quad);
                 continue;
             }
         }
@@ -117,8 +123,8 @@ std::vector<plane_rect> join_columns(std::vector<plane_rect> rows) {
     return joined;
 }
 
-cover cover_of(const std::array<point3, 4>& corners) {
-    cover made{corners, {}};
+cover cover_of(const std::array<point3, 4>& corners, std::uint32_t first_quad) {
+    cover made{corners, {}, first_quad};
     for (const point3& corner : corners) made.bounds.take(corner);
     return made;
 }
@@ -139,16 +145,21 @@ std::vector<cover> find_covers(std::span<const mesh_vertex> vertices, const std:
                        std::isfinite(c.position.z);
             }))
             continue;
-        if (std::optional<plane_rect> rect = as_plane_rect(corners))
+        const auto number = static_cast<std::uint32_t>(quad);
+        if (std::optional<plane_rect> rect = as_plane_rect(corners)) {
+            rect->first_quad = number;
             rects.push_back(std::move(*rect));
-        else
-            covers.push_back(cover_of(
-                {corners[0].position, corners[1].position, corners[2].position, corners[3].position}));
+        } else {
+            covers.push_back(
+                cover_of({corners[0].position, corners[1].position, corners[2].position, corners[3].position},
+                         number));
+        }
     }
     for (const plane_rect& r : join_columns(join_rows(std::move(rects)))) {
         covers.push_back(
             cover_of({on_plane(r.axis, r.level, r.u0, r.v0), on_plane(r.axis, r.level, r.u1, r.v0),
-                      on_plane(r.axis, r.level, r.u0, r.v1), on_plane(r.axis, r.level, r.u1, r.v1)}));
+                      on_plane(r.axis, r.level, r.u0, r.v1), on_plane(r.axis, r.level, r.u1, r.v1)},
+                     r.first_quad));
     }
     return covers;
 }

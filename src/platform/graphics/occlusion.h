@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,7 @@ private:
 struct cover {
     std::array<point3, 4> corners;
     bounds3 bounds;
+    std::uint32_t first_quad = 0;  // the lowest number of the quads that make it
 };
 
 // The covers that the quads for which `opaque` holds make. Quads that tile a rectangle of a plane square to
