@@ -178,8 +178,8 @@ std::array<double, 4> clip_transform::operator()(point3 p) const {
 void occlusion_map::reset(int width, int height, int depth_bits) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    columns_ = (width_ + cell_size - 1) / cell_size;
-    rows_ = (height_ + cell_size - 1) / cell_size;
+    columns_ = (width_ + cell_width - 1) / cell_width;
+    rows_ = (height_ + cell_height - 1) / cell_height;
     // Never finer than single precision, whatever the buffer keeps.
     const int bits = std::clamp(depth_bits > 0 ? depth_bits : 16, 1, 24);
     margin_ = depth_steps_between * std::ldexp(1.0, -bits);
@@ -270,7 +270,7 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
         top = std::max(top, projected[n].y);
     }
     // Too small to hold a cell.
-    if (!(right - left > cell_size && top - bottom > cell_size)) return;
+    if (!(right - left > cell_width && top - bottom > cell_height)) return;
     const std::span<const screen_point> corners(projected.data(), kept_count);
     double area = 0;
     for (std::size_t n = 0; n < corners.size(); ++n) {
@@ -323,22 +323,48 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
         return std::ranges::all_of(edges, [&](const edge_line& e) { return e.a * x + e.b * y + e.c > 0; });
     };
 
-    const auto cell_of = [](double at) {
-        return static_cast<int>(std::clamp(std::floor(at / cell_size), -1.0, 1e6));
+    const auto cell_of = [](double at, int side) {
+        return static_cast<int>(std::clamp(std::floor(at / side), -1.0, 1e6));
     };
-    const int first_column = std::max(cell_of(left), 0);
-    const int last_column = std::min(cell_of(right), columns_ - 1);
-    const int first_row = std::max(cell_of(bottom), 0);
-    const int last_row = std::min(cell_of(top), rows_ - 1);
+    const int first_column = std::max(cell_of(left, cell_width), 0);
+    const int last_column = std::min(cell_of(right, cell_width), columns_ - 1);
+    const int first_row = std::max(cell_of(bottom, cell_height), 0);
+    const int last_row = std::min(cell_of(top, cell_height), rows_ - 1);
     // The outermost pixel centres of a cell lie half a pixel inside it.
     constexpr double reach = pixels_inside - 0.5;
+    const auto left_of = [&](int column) { return column * cell_width - reach; };
+    const auto right_of = [&](int column) { return std::min((column + 1) * cell_width, width_) + reach; };
     for (int row = first_row; row <= last_row; ++row) {
-        const double y0 = row * cell_size - reach;
-        const double y1 = std::min((row + 1) * cell_size, height_) + reach;
-        for (int column = first_column; column <= last_column; ++column) {
-            const double x0 = column * cell_size - reach;
-            const double x1 = std::min((column + 1) * cell_size, width_) + reach;
-            if (!(inside(x0, y0) && inside(x1, y0) && inside(x0, y1) && inside(x1, y1))) continue;
+        const double y0 = row * cell_height - reach;
+        const double y1 = std::min((row + 1) * cell_height, height_) + reach;
+        const auto holds_cell = [&](int column) {
+            const double x0 = left_of(column);
+            const double x1 = right_of(column);
+            return inside(x0, y0) && inside(x1, y0) && inside(x0, y1) && inside(x1, y1);
+        };
+        // The span of the row that each edge leaves inside, as a first guess: the polygon is convex, so the
+        // cells between two that it holds are held too, and only the ends are tested.
+        double from = -std::numeric_limits<double>::infinity();
+        double to = -from;
+        for (const edge_line& e : edges) {
+            for (const double y : {y0, y1}) {
+                const double rest = e.b * y + e.c;
+                if (e.a > 0)
+                    from = std::max(from, -rest / e.a);
+                else if (e.a < 0)
+                    to = std::min(to, -rest / e.a);
+                else if (!(rest > 0))
+                    to = from;
+            }
+        }
+        if (!(from < to)) continue;
+        int first = std::max(first_column, cell_of(from + reach, cell_width));
+        int last = std::min(last_column, cell_of(to - reach, cell_width));
+        while (first <= last && !holds_cell(first)) ++first;
+        while (last >= first && !holds_cell(last)) --last;
+        for (int column = first; column <= last; ++column) {
+            const double x0 = left_of(column);
+            const double x1 = right_of(column);
             const double farthest =
                 std::max({depth_at(x0, y0), depth_at(x1, y0), depth_at(x0, y1), depth_at(x1, y1)});
             at(column, row) = std::min(at(column, row), farthest);
@@ -368,13 +394,13 @@ bool occlusion_map::hides(const bounds3& box, const clip_transform& transform) c
         nearest = std::min(nearest, (z / w + 1) / 2);
     }
     // Its picture lies within the outline of its corners' pictures; a pixel is reached where its centre is.
-    const auto cell_of = [](double at) {
-        return static_cast<int>(std::clamp(std::floor(at / cell_size), -1.0, 1e6));
+    const auto cell_of = [](double at, int side) {
+        return static_cast<int>(std::clamp(std::floor(at / side), -1.0, 1e6));
     };
-    const int first_column = std::max(cell_of(left - 1), 0);
-    const int last_column = std::min(cell_of(right + 1), columns_ - 1);
-    const int first_row = std::max(cell_of(bottom - 1), 0);
-    const int last_row = std::min(cell_of(top + 1), rows_ - 1);
+    const int first_column = std::max(cell_of(left - 1, cell_width), 0);
+    const int last_column = std::min(cell_of(right + 1, cell_width), columns_ - 1);
+    const int first_row = std::max(cell_of(bottom - 1, cell_height), 0);
+    const int last_row = std::min(cell_of(top + 1, cell_height), rows_ - 1);
     for (int row = first_row; row <= last_row; ++row) {
         for (int column = first_column; column <= last_column; ++column) {
             if (!(at(column, row) + margin_ < nearest)) return false;

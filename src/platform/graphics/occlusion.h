@@ -39,7 +39,9 @@ std::vector<cover> find_covers(std::span<const mesh_vertex> vertices, const std:
 // that lies behind that depth, with room for rounding, fails the depth test there, whichever is drawn first.
 class occlusion_map {
 public:
-    static constexpr int cell_size = 8;  // pixels
+    // In pixels. Low, since what lies beyond a wall crowds into the few rows above its top edge.
+    static constexpr int cell_width = 8;
+    static constexpr int cell_height = 4;
 
     // Forgets all: a port of `width` x `height` pixels, whose depth buffer keeps `depth_bits` bits.
     void reset(int width, int height, int depth_bits);
