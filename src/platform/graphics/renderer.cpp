@@ -1,6 +1,7 @@
 #include "platform/graphics/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -428,7 +429,7 @@ struct renderer::state {
     // The triangles of the quads of a mesh that a view shows.
     gl_buffer shown_indices;
     std::vector<GLuint> shown_numbers;
-    std::vector<bool> quad_shown;
+    std::vector<std::uint64_t> quad_shown;  // a bit for each quad
     // Pieces, and covers that reach across pieces, by their distance from the eye.
     std::vector<std::pair<float, std::uint32_t>> by_distance;
 
@@ -493,14 +494,18 @@ struct renderer::state {
     // The quads of the pieces given, in the order in which they were added.
     void number_quads(const mesh& shape, std::span<const mesh_piece* const> pieces) {
         const std::span<const std::uint32_t> by_piece = shape.quads_by_piece();
-        quad_shown.assign(shape.vertices().size() / 4, false);
+        // A word of 64 quads at a time, so that a mesh of which little is shown is passed over quickly.
+        constexpr std::uint32_t word_bits = 64;
+        quad_shown.assign((shape.vertices().size() / 4 + word_bits - 1) / word_bits, 0);
         for (const mesh_piece* piece : pieces) {
             for (const std::uint32_t quad : by_piece.subspan(piece->first, piece->count))
-                quad_shown[quad] = true;
+                quad_shown[quad / word_bits] |= std::uint64_t{1} << (quad % word_bits);
         }
         shown_numbers.clear();
-        for (std::uint32_t quad = 0; quad < quad_shown.size(); ++quad) {
-            if (quad_shown[quad]) shown_numbers.push_back(quad);
+        for (std::uint32_t word = 0; word < quad_shown.size(); ++word) {
+            for (std::uint64_t bits = quad_shown[word]; bits != 0; bits &= bits - 1)
+                shown_numbers.push_back(word * word_bits +
+                                        static_cast<std::uint32_t>(std::countr_zero(bits)));
         }
     }
 
