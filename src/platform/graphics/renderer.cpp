@@ -736,8 +736,10 @@ struct renderer::state {
     }
 
     // The quads that the view shows, in the order in which they were added. Those whose samples all pass the
-    // alpha test are drawn by the program without it.
+    // alpha test are drawn by the program without it. They are sent on to be drawn a few hundred at a time:
+    // a software renderer fills what it has been sent on its other threads while this one sets up the rest.
     void draw_pieces(GLuint vertices, const mesh& shape, const texture& picture, const solid_pass& pass) {
+        constexpr std::size_t quads_sent_together = 512;
         find_shown(shape, picture, pass);
         if (shown_numbers.empty()) return;
         std::vector<GLuint> numbers;
@@ -751,12 +753,15 @@ struct renderer::state {
         for (std::size_t first = 0; first < shown_numbers.size();) {
             const bool whole = opaque[shown_numbers[first]];
             std::size_t end = first + 1;
-            while (end < shown_numbers.size() && opaque[shown_numbers[end]] == whole) ++end;
+            while (end < shown_numbers.size() && end - first < quads_sent_together &&
+                   opaque[shown_numbers[end]] == whole)
+                ++end;
             prepare_solid(vertices, picture, pass, whole);
             // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into the bound buffer as a
             // pointer.
             const auto* const start = reinterpret_cast<const void*>(6 * sizeof(GLuint) * first);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * (end - first)), GL_UNSIGNED_INT, start);
+            glFlush();
             first = end;
         }
         // The flat quads and the streamed ones draw from the shared indices.
