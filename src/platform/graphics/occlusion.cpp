@@ -168,6 +168,12 @@ clip_transform::clip_transform(const std::array<float, 16>& transform) {
     std::ranges::copy(transform, values_.begin());
 }
 
+std::array<double, 4> clip_transform::along(int axis, double length) const {
+    std::array<double, 4> clip{};
+    for (int row = 0; row < 4; ++row) clip[row] = values_[4 * axis + row] * length;
+    return clip;
+}
+
 std::array<double, 4> clip_transform::operator()(point3 p) const {
     std::array<double, 4> clip{};
     for (int row = 0; row < 4; ++row)
@@ -379,10 +385,18 @@ bool occlusion_map::hides(const bounds3& box, const clip_transform& transform) c
     double bottom = left;
     double top = -left;
     double nearest = left;
+    // The transform is affine, so each corner is the lowest one and a sum of the box's edges.
+    const clip_point low = transform(box.low);
+    const std::array<clip_point, 3> edges{transform.along(0, double{box.high.x} - box.low.x),
+                                          transform.along(1, double{box.high.y} - box.low.y),
+                                          transform.along(2, double{box.high.z} - box.low.z)};
     for (int n = 0; n < 8; ++n) {
-        const point3 corner{(n & 1) ? box.high.x : box.low.x, (n & 2) ? box.high.y : box.low.y,
-                            (n & 4) ? box.high.z : box.low.z};
-        const auto [x, y, z, w] = transform(corner);
+        clip_point corner = low;
+        for (int axis = 0; axis < 3; ++axis) {
+            if ((n >> axis & 1) == 0) continue;
+            for (int row = 0; row < 4; ++row) corner[row] += edges[axis][row];
+        }
+        const auto [x, y, z, w] = corner;
         // Reaching to the eye's side of the near plane, the box could be seen anywhere.
         if (!(w > 0) || !(z >= -w) || !std::isfinite(x) || !std::isfinite(y)) return false;
         const double across = (x / w + 1) * width_ / 2;

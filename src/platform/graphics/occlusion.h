@@ -18,6 +18,8 @@ public:
     explicit clip_transform(const std::array<float, 16>& transform);
 
     std::array<double, 4> operator()(point3 p) const;
+    // How far a step of `length` along the axis (0 to 2: x, y, z) moves a point.
+    std::array<double, 4> along(int axis, double length) const;
 
 private:
     std::array<double, 16> values_{};
