@@ -757,8 +757,8 @@ struct renderer::state {
                    opaque[shown_numbers[end]] == whole)
                 ++end;
             prepare_solid(vertices, picture, pass, whole);
-            // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into the bound buffer as a
-            // pointer.
+            // OpenGL takes an offset into the bound buffer as a pointer.
+            // NOLINTNEXTLINE(performance-no-int-to-ptr)
             const auto* const start = reinterpret_cast<const void*>(6 * sizeof(GLuint) * first);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * (end - first)), GL_UNSIGNED_INT, start);
             glFlush();
