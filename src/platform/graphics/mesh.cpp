@@ -51,6 +51,7 @@ struct mesh::shape {
     quad_list quads;
     std::vector<std::uint32_t> by_piece;
     std::vector<mesh_piece> pieces;
+    bounds3 bounds;
 };
 
 mesh::mesh(quad_list quads) {
@@ -76,6 +77,11 @@ mesh::mesh(quad_list quads) {
         ++piece.count;
         made->by_piece.push_back(keyed[n].second);
     }
+    for (const mesh_piece& piece : made->pieces) {
+        if (piece.bounds.empty()) continue;
+        made->bounds.take(piece.bounds.low);
+        made->bounds.take(piece.bounds.high);
+    }
     made->quads = std::move(quads);
     shape_ = std::move(made);
 }
@@ -86,6 +92,10 @@ std::span<const mesh_vertex> mesh::vertices() const {
 
 std::span<const std::uint32_t> mesh::quads_by_piece() const {
     return shape_ ? std::span<const std::uint32_t>(shape_->by_piece) : std::span<const std::uint32_t>();
+}
+
+bounds3 mesh::bounds() const {
+    return shape_ ? shape_->bounds : bounds3();
 }
 
 std::span<const mesh_piece> mesh::pieces() const {

@@ -101,6 +101,8 @@ public:
     // that coincide lie in the same piece.
     std::span<const std::uint32_t> quads_by_piece() const;
     std::span<const mesh_piece> pieces() const;
+    // Holds every piece's bounds.
+    bounds3 bounds() const;
     // Stands for the mesh while the mesh or a copy of it lives.
     std::shared_ptr<const void> shared_data() const { return shape_; }
 

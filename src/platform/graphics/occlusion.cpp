@@ -42,6 +42,7 @@ struct plane_rect {
     float v0 = 0;
     float v1 = 0;
     std::vector<float> seams;  // where the quads of a row meet, from u0 to u1
+    std::uint32_t first_quad = 0;
 
     auto plane() const { return std::tie(axis, level); }
 };
@@ -83,8 +84,12 @@ std::vector<plane_rect> join_rows(std::vector<plane_rect> rects) {
             plane_rect& row = rows.back();
             const bool in_line = row.plane() == rect.plane() && row.v0 == rect.v0 && row.v1 == rect.v1;
             // One that coincides with the last of the row adds nothing to it.
-            if (in_line && rect.u0 == last_u0 && rect.u1 == row.u1) continue;
+            if (in_line && rect.u0 == last_u0 && rect.u1 == row.u1) {
+                row.first_quad = std::min(row.first_quad, rect.first_quad);
+                continue;
+            }
             if (in_line && rect.u0 == row.u1) {
+                row.first_quad = std::min(row.first_quad, rect.first_quad);
                 row.seams.push_back(row.u1);
                 row.u1 = rect.u1;
                 last_u0 = rect.u0;
@@ -109,6 +114,7 @@ std::vector<plane_rect> join_columns(std::vector<plane_rect> rows) {
             if (column.plane() == row.plane() && column.u0 == row.u0 && column.u1 == row.u1 &&
                 column.seams == row.seams && column.v1 == row.v0) {
                 column.v1 = row.v1;
+                column.first_quad = std::min(column.first_quad, row.first_quad);
                 continue;
             }
         }
@@ -117,8 +123,8 @@ std::vector<plane_rect> join_columns(std::vector<plane_rect> rows) {
     return joined;
 }
 
-cover cover_of(const std::array<point3, 4>& corners) {
-    cover made{corners, {}};
+cover cover_of(const std::array<point3, 4>& corners, std::uint32_t first_quad) {
+    cover made{corners, {}, first_quad};
     for (const point3& corner : corners) made.bounds.take(corner);
     return made;
 }
@@ -139,22 +145,33 @@ std::vector<cover> find_covers(std::span<const mesh_vertex> vertices, const std:
                        std::isfinite(c.position.z);
             }))
             continue;
-        if (std::optional<plane_rect> rect = as_plane_rect(corners))
+        const auto number = static_cast<std::uint32_t>(quad);
+        if (std::optional<plane_rect> rect = as_plane_rect(corners)) {
+            rect->first_quad = number;
             rects.push_back(std::move(*rect));
-        else
-            covers.push_back(cover_of(
-                {corners[0].position, corners[1].position, corners[2].position, corners[3].position}));
+        } else {
+            covers.push_back(
+                cover_of({corners[0].position, corners[1].position, corners[2].position, corners[3].position},
+                         number));
+        }
     }
     for (const plane_rect& r : join_columns(join_rows(std::move(rects)))) {
         covers.push_back(
             cover_of({on_plane(r.axis, r.level, r.u0, r.v0), on_plane(r.axis, r.level, r.u1, r.v0),
-                      on_plane(r.axis, r.level, r.u0, r.v1), on_plane(r.axis, r.level, r.u1, r.v1)}));
+                      on_plane(r.axis, r.level, r.u0, r.v1), on_plane(r.axis, r.level, r.u1, r.v1)},
+                     r.first_quad));
     }
     return covers;
 }
 
 clip_transform::clip_transform(const std::array<float, 16>& transform) {
     std::ranges::copy(transform, values_.begin());
+}
+
+std::array<double, 4> clip_transform::along(int axis, double length) const {
+    std::array<double, 4> clip{};
+    for (int row = 0; row < 4; ++row) clip[row] = values_[4 * axis + row] * length;
+    return clip;
 }
 
 std::array<double, 4> clip_transform::operator()(point3 p) const {
@@ -167,8 +184,8 @@ std::array<double, 4> clip_transform::operator()(point3 p) const {
 void occlusion_map::reset(int width, int height, int depth_bits) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    columns_ = (width_ + cell_size - 1) / cell_size;
-    rows_ = (height_ + cell_size - 1) / cell_size;
+    columns_ = (width_ + cell_width - 1) / cell_width;
+    rows_ = (height_ + cell_height - 1) / cell_height;
     // Never finer than single precision, whatever the buffer keeps.
     const int bits = std::clamp(depth_bits > 0 ? depth_bits : 16, 1, 24);
     margin_ = depth_steps_between * std::ldexp(1.0, -bits);
@@ -259,7 +276,7 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
         top = std::max(top, projected[n].y);
     }
     // Too small to hold a cell.
-    if (!(right - left > cell_size && top - bottom > cell_size)) return;
+    if (!(right - left > cell_width && top - bottom > cell_height)) return;
     const std::span<const screen_point> corners(projected.data(), kept_count);
     double area = 0;
     for (std::size_t n = 0; n < corners.size(); ++n) {
@@ -312,22 +329,48 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
         return std::ranges::all_of(edges, [&](const edge_line& e) { return e.a * x + e.b * y + e.c > 0; });
     };
 
-    const auto cell_of = [](double at) {
-        return static_cast<int>(std::clamp(std::floor(at / cell_size), -1.0, 1e6));
+    const auto cell_of = [](double at, int side) {
+        return static_cast<int>(std::clamp(std::floor(at / side), -1.0, 1e6));
     };
-    const int first_column = std::max(cell_of(left), 0);
-    const int last_column = std::min(cell_of(right), columns_ - 1);
-    const int first_row = std::max(cell_of(bottom), 0);
-    const int last_row = std::min(cell_of(top), rows_ - 1);
+    const int first_column = std::max(cell_of(left, cell_width), 0);
+    const int last_column = std::min(cell_of(right, cell_width), columns_ - 1);
+    const int first_row = std::max(cell_of(bottom, cell_height), 0);
+    const int last_row = std::min(cell_of(top, cell_height), rows_ - 1);
     // The outermost pixel centres of a cell lie half a pixel inside it.
     constexpr double reach = pixels_inside - 0.5;
+    const auto left_of = [&](int column) { return column * cell_width - reach; };
+    const auto right_of = [&](int column) { return std::min((column + 1) * cell_width, width_) + reach; };
     for (int row = first_row; row <= last_row; ++row) {
-        const double y0 = row * cell_size - reach;
-        const double y1 = std::min((row + 1) * cell_size, height_) + reach;
-        for (int column = first_column; column <= last_column; ++column) {
-            const double x0 = column * cell_size - reach;
-            const double x1 = std::min((column + 1) * cell_size, width_) + reach;
-            if (!(inside(x0, y0) && inside(x1, y0) && inside(x0, y1) && inside(x1, y1))) continue;
+        const double y0 = row * cell_height - reach;
+        const double y1 = std::min((row + 1) * cell_height, height_) + reach;
+        const auto holds_cell = [&](int column) {
+            const double x0 = left_of(column);
+            const double x1 = right_of(column);
+            return inside(x0, y0) && inside(x1, y0) && inside(x0, y1) && inside(x1, y1);
+        };
+        // The span of the row that each edge leaves inside, as a first guess: the polygon is convex, so the
+        // cells between two that it holds are held too, and only the ends are tested.
+        double from = -std::numeric_limits<double>::infinity();
+        double to = -from;
+        for (const edge_line& e : edges) {
+            for (const double y : {y0, y1}) {
+                const double rest = e.b * y + e.c;
+                if (e.a > 0)
+                    from = std::max(from, -rest / e.a);
+                else if (e.a < 0)
+                    to = std::min(to, -rest / e.a);
+                else if (!(rest > 0))
+                    to = from;
+            }
+        }
+        if (!(from < to)) continue;
+        int first = std::max(first_column, cell_of(from + reach, cell_width));
+        int last = std::min(last_column, cell_of(to - reach, cell_width));
+        while (first <= last && !holds_cell(first)) ++first;
+        while (last >= first && !holds_cell(last)) --last;
+        for (int column = first; column <= last; ++column) {
+            const double x0 = left_of(column);
+            const double x1 = right_of(column);
             const double farthest =
                 std::max({depth_at(x0, y0), depth_at(x1, y0), depth_at(x0, y1), depth_at(x1, y1)});
             at(column, row) = std::min(at(column, row), farthest);
@@ -342,10 +385,18 @@ bool occlusion_map::hides(const bounds3& box, const clip_transform& transform) c
     double bottom = left;
     double top = -left;
     double nearest = left;
+    // The transform is affine, so each corner is the lowest one and a sum of the box's edges.
+    const clip_point low = transform(box.low);
+    const std::array<clip_point, 3> edges{transform.along(0, double{box.high.x} - box.low.x),
+                                          transform.along(1, double{box.high.y} - box.low.y),
+                                          transform.along(2, double{box.high.z} - box.low.z)};
     for (int n = 0; n < 8; ++n) {
-        const point3 corner{(n & 1) ? box.high.x : box.low.x, (n & 2) ? box.high.y : box.low.y,
-                            (n & 4) ? box.high.z : box.low.z};
-        const auto [x, y, z, w] = transform(corner);
+        clip_point corner = low;
+        for (int axis = 0; axis < 3; ++axis) {
+            if ((n >> axis & 1) == 0) continue;
+            for (int row = 0; row < 4; ++row) corner[row] += edges[axis][row];
+        }
+        const auto [x, y, z, w] = corner;
         // Reaching to the eye's side of the near plane, the box could be seen anywhere.
         if (!(w > 0) || !(z >= -w) || !std::isfinite(x) || !std::isfinite(y)) return false;
         const double across = (x / w + 1) * width_ / 2;
@@ -357,13 +408,13 @@ bool occlusion_map::hides(const bounds3& box, const clip_transform& transform) c
         nearest = std::min(nearest, (z / w + 1) / 2);
     }
     // Its picture lies within the outline of its corners' pictures; a pixel is reached where its centre is.
-    const auto cell_of = [](double at) {
-        return static_cast<int>(std::clamp(std::floor(at / cell_size), -1.0, 1e6));
+    const auto cell_of = [](double at, int side) {
+        return static_cast<int>(std::clamp(std::floor(at / side), -1.0, 1e6));
     };
-    const int first_column = std::max(cell_of(left - 1), 0);
-    const int last_column = std::min(cell_of(right + 1), columns_ - 1);
-    const int first_row = std::max(cell_of(bottom - 1), 0);
-    const int last_row = std::min(cell_of(top + 1), rows_ - 1);
+    const int first_column = std::max(cell_of(left - 1, cell_width), 0);
+    const int last_column = std::min(cell_of(right + 1, cell_width), columns_ - 1);
+    const int first_row = std::max(cell_of(bottom - 1, cell_height), 0);
+    const int last_row = std::min(cell_of(top + 1, cell_height), rows_ - 1);
     for (int row = first_row; row <= last_row; ++row) {
         for (int column = first_column; column <= last_column; ++column) {
             if (!(at(column, row) + margin_ < nearest)) return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     explicit clip_transform(const std::array<float, 16>& transform);
 
     std::array<double, 4> operator()(point3 p) const;
+    // How far a step of `length` along the axis (0 to 2: x, y, z) moves a point.
+    std::array<double, 4> along(int axis, double length) const;
 
 private:
     std::array<double, 16> values_{};
@@ -27,6 +30,7 @@ private:
 struct cover {
     std::array<point3, 4> corners;
     bounds3 bounds;
+    std::uint32_t first_quad = 0;  // the lowest number of the quads that make it
 };
 
 // The covers that the quads for which `opaque` holds make. Quads that tile a rectangle of a plane square to
@@ -37,7 +41,9 @@ std::vector<cover> find_covers(std::span<const mesh_vertex> vertices, const std:
 // that lies behind that depth, with room for rounding, fails the depth test there, whichever is drawn first.
 class occlusion_map {
 public:
-    static constexpr int cell_size = 8;  // pixels
+    // In pixels. Low, since what lies beyond a wall crowds into the few rows above its top edge.
+    static constexpr int cell_width = 8;
+    static constexpr int cell_height = 4;
 
     // Forgets all: a port of `width` x `height` pixels, whose depth buffer keeps `depth_bits` bits.
     void reset(int width, int height, int depth_bits);

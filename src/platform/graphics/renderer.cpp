@@ -1,6 +1,7 @@
 #include "platform/graphics/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -160,7 +161,57 @@ struct mesh_covers {
     bool alpha_test = true;
     std::vector<bool> opaque;  // for each quad
     std::vector<cover> covers;
+    // The covers that lie within the bounds of piece p, the piece of their first quads, are numbers
+    // `by_piece[p]` to `by_piece[p + 1]` of `in_pieces`. Those that reach beyond are `wide`.
+    std::vector<std::uint32_t> by_piece;
+    std::vector<std::uint32_t> in_pieces;
+    std::vector<std::uint32_t> wide;
 };
+
+bool holds(const bounds3& outer, const bounds3& inner) {
+    return outer.low.x <= inner.low.x && outer.low.y <= inner.low.y && outer.low.z <= inner.low.z &&
+           inner.high.x <= outer.high.x && inner.high.y <= outer.high.y && inner.high.z <= outer.high.z;
+}
+
+// Sorts the covers by the pieces of their first quads.
+void file_by_piece(mesh_covers& known, const mesh& shape) {
+    const std::span<const mesh_piece> pieces = shape.pieces();
+    const std::span<const std::uint32_t> quads = shape.quads_by_piece();
+    std::vector<std::uint32_t> piece_of(quads.size());
+    for (std::uint32_t piece = 0; piece < pieces.size(); ++piece) {
+        for (const std::uint32_t quad : quads.subspan(pieces[piece].first, pieces[piece].count))
+            piece_of[quad] = piece;
+    }
+    std::vector<bool> local(known.covers.size());
+    known.by_piece.assign(pieces.size() + 1, 0);
+    known.wide.clear();
+    for (std::uint32_t number = 0; number < known.covers.size(); ++number) {
+        const cover& one = known.covers[number];
+        const std::uint32_t piece = piece_of[one.first_quad];
+        local[number] = holds(pieces[piece].bounds, one.bounds);
+        if (local[number])
+            ++known.by_piece[piece + 1];
+        else
+            known.wide.push_back(number);
+    }
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece)
+        known.by_piece[piece + 1] += known.by_piece[piece];
+    std::vector<std::uint32_t> next(known.by_piece.begin(), known.by_piece.end() - 1);
+    known.in_pieces.resize(known.by_piece.back());
+    for (std::uint32_t number = 0; number < known.covers.size(); ++number) {
+        if (local[number]) known.in_pieces[next[piece_of[known.covers[number].first_quad]]++] = number;
+    }
+}
+
+float distance_squared(const bounds3& box, point3 eye) {
+    const auto outside = [](float value, float low, float high) {
+        return value < low ? low - value : (value > high ? value - high : 0.0f);
+    };
+    const float x = outside(eye.x, box.low.x, box.high.x);
+    const float y = outside(eye.y, box.low.y, box.high.y);
+    const float z = outside(eye.z, box.low.z, box.high.z);
+    return x * x + y * y + z * z;
+}
 
 // Drawn so, a quad writes every pixel that it covers, unless some of its samples fail the alpha test.
 bool may_cover(const solid_pass& pass) {
@@ -378,7 +429,9 @@ struct renderer::state {
     // The triangles of the quads of a mesh that a view shows.
     gl_buffer shown_indices;
     std::vector<GLuint> shown_numbers;
-    std::vector<bool> quad_shown;
+    std::vector<std::uint64_t> quad_shown;  // a bit for each quad
+    // Pieces, and covers that reach across pieces, by their distance from the eye.
+    std::vector<std::pair<float, std::uint32_t>> by_distance;
 
     // What the scene has covered so far, and what a mesh can cover. A cover is recorded only while the clip
     // leaves the whole scene drawn, so a frame drawn in parts records none.
@@ -427,6 +480,7 @@ struct renderer::state {
         }
         known.covers = find_covers(vertices, opaque);
         known.opaque = std::move(opaque);
+        file_by_piece(known, shape);
         return known;
     }
 
@@ -440,14 +494,18 @@ struct renderer::state {
     // The quads of the pieces given, in the order in which they were added.
     void number_quads(const mesh& shape, std::span<const mesh_piece* const> pieces) {
         const std::span<const std::uint32_t> by_piece = shape.quads_by_piece();
-        quad_shown.assign(shape.vertices().size() / 4, false);
+        // A word of 64 quads at a time, so that a mesh of which little is shown is passed over quickly.
+        constexpr std::uint32_t word_bits = 64;
+        quad_shown.assign((shape.vertices().size() / 4 + word_bits - 1) / word_bits, 0);
         for (const mesh_piece* piece : pieces) {
             for (const std::uint32_t quad : by_piece.subspan(piece->first, piece->count))
-                quad_shown[quad] = true;
+                quad_shown[quad / word_bits] |= std::uint64_t{1} << (quad % word_bits);
         }
         shown_numbers.clear();
-        for (std::uint32_t quad = 0; quad < quad_shown.size(); ++quad) {
-            if (quad_shown[quad]) shown_numbers.push_back(quad);
+        for (std::uint32_t word = 0; word < quad_shown.size(); ++word) {
+            for (std::uint64_t bits = quad_shown[word]; bits != 0; bits &= bits - 1)
+                shown_numbers.push_back(word * word_bits +
+                                        static_cast<std::uint32_t>(std::countr_zero(bits)));
         }
     }
 
@@ -456,20 +514,50 @@ struct renderer::state {
     void find_shown(const mesh& shape, const texture& picture, const solid_pass& pass) {
         const view_volume view(pass.transform);
         const clip_transform clip_space(pass.transform);
+        const std::span<const mesh_piece> pieces = shape.pieces();
         std::vector<const mesh_piece*> in_view;
-        for (const mesh_piece& piece : shape.pieces()) {
+        for (const mesh_piece& piece : pieces) {
             if (view.may_show(piece.bounds)) in_view.push_back(&piece);
         }
-        if (may_cover(pass) && draws_whole_port()) {
-            for (const cover& shape_cover : covers_of(shape, picture, pass).covers) {
-                if (view.may_show(shape_cover.bounds)) covered.add(shape_cover, clip_space);
-            }
-        }
-        // A cover is drawn wherever it hides something: a piece that reaches a cell is never hidden behind
-        // the depth of its own quads there.
         std::vector<const mesh_piece*> shown;
-        for (const mesh_piece* piece : in_view) {
-            if (!pass.depth_test || !covered.hides(piece->bounds, clip_space)) shown.push_back(piece);
+        if (!pass.depth_test) {
+            shown = in_view;
+        } else if (!may_cover(pass) || !draws_whole_port()) {
+            for (const mesh_piece* piece : in_view) {
+                if (!covered.hides(piece->bounds, clip_space)) shown.push_back(piece);
+            }
+        } else {
+            // Nearest first, so that what near walls hide is neither drawn nor made a cover of. A cover that
+            // lies within a piece goes into the map with its piece, since a hidden piece's covers lie behind
+            // what hides it; one that reaches across pieces takes its own turn. A cover is drawn wherever it
+            // hides something: a piece that reaches a cell is never hidden behind the depth of its own quads
+            // there.
+            const mesh_covers& known = covers_of(shape, picture, pass);
+            const auto piece_count = static_cast<std::uint32_t>(pieces.size());
+            by_distance.clear();
+            for (const mesh_piece* piece : in_view) {
+                by_distance.emplace_back(distance_squared(piece->bounds, pass.eye),
+                                         static_cast<std::uint32_t>(piece - pieces.data()));
+            }
+            for (const std::uint32_t number : known.wide) {
+                const bounds3& box = known.covers[number].bounds;
+                if (view.may_show(box))
+                    by_distance.emplace_back(distance_squared(box, pass.eye), piece_count + number);
+            }
+            std::ranges::sort(by_distance);
+            for (const auto& [distance, item] : by_distance) {
+                if (item >= piece_count) {
+                    const cover& one = known.covers[item - piece_count];
+                    if (!covered.hides(one.bounds, clip_space)) covered.add(one, clip_space);
+                    continue;
+                }
+                if (covered.hides(pieces[item].bounds, clip_space)) continue;
+                shown.push_back(&pieces[item]);
+                for (std::uint32_t n = known.by_piece[item]; n < known.by_piece[item + 1]; ++n) {
+                    const cover& one = known.covers[known.in_pieces[n]];
+                    if (view.may_show(one.bounds)) covered.add(one, clip_space);
+                }
+            }
         }
         number_quads(shape, shown);
         const std::size_t affordable = affordable_quads(shape, shown, shown_numbers, pass.eye);
@@ -540,6 +628,7 @@ struct renderer::state {
     }
     void send(const scene_step& step) {
         scene_port = step.port;
+        glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         covered.reset(step.port.w, step.port.h, depth_bits);
     }
@@ -627,7 +716,11 @@ struct renderer::state {
         glUniform1f(program->uniform("opacity"), pass.opacity);
         glUniform1f(program->uniform("tiles_across"), static_cast<float>(tiles_across(picture)));
         set_box(glViewport, scene_port);
-        set_enabled(GL_DEPTH_TEST, pass.depth_test);
+        // Every fragment of a backdrop lies at the farthest depth, so it passes only where nothing has been
+        // drawn.
+        set_enabled(GL_DEPTH_TEST, pass.depth_test || pass.backdrop);
+        glDepthMask(pass.backdrop ? GL_FALSE : GL_TRUE);
+        glDepthRangef(pass.backdrop ? 1.0f : 0.0f, 1.0f);
         set_enabled(GL_BLEND, pass.opacity < 1);
         glBindTexture(GL_TEXTURE_2D, name_of(picture));
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -643,8 +736,10 @@ struct renderer::state {
     }
 
     // The quads that the view shows, in the order in which they were added. Those whose samples all pass the
-    // alpha test are drawn by the program without it.
+    // alpha test are drawn by the program without it. They are sent on to be drawn a few hundred at a time:
+    // a software renderer fills what it has been sent on its other threads while this one sets up the rest.
     void draw_pieces(GLuint vertices, const mesh& shape, const texture& picture, const solid_pass& pass) {
+        constexpr std::size_t quads_sent_together = 512;
         find_shown(shape, picture, pass);
         if (shown_numbers.empty()) return;
         std::vector<GLuint> numbers;
@@ -658,12 +753,15 @@ struct renderer::state {
         for (std::size_t first = 0; first < shown_numbers.size();) {
             const bool whole = opaque[shown_numbers[first]];
             std::size_t end = first + 1;
-            while (end < shown_numbers.size() && opaque[shown_numbers[end]] == whole) ++end;
+            while (end < shown_numbers.size() && end - first < quads_sent_together &&
+                   opaque[shown_numbers[end]] == whole)
+                ++end;
             prepare_solid(vertices, picture, pass, whole);
-            // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into the bound buffer as a
-            // pointer.
+            // OpenGL takes an offset into the bound buffer as a pointer.
+            // NOLINTNEXTLINE(performance-no-int-to-ptr)
             const auto* const start = reinterpret_cast<const void*>(6 * sizeof(GLuint) * first);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * (end - first)), GL_UNSIGNED_INT, start);
+            glFlush();
             first = end;
         }
         // The flat quads and the streamed ones draw from the shared indices.

@@ -33,6 +33,10 @@ TEST(mesh, is_split_by_area_and_layer_and_keeps_the_order_of_each_piece) {
     EXPECT_EQ(near.bounds.high, (point3{36, 36, 0}));
     EXPECT_FLOAT_EQ(near.area, 3 * 32 * 32);
     EXPECT_EQ(shape.pieces()[1].bounds.low, (point3{-16, 0, 32}));
+    // The whole mesh reaches from the far floors' corners to the wall's top.
+    EXPECT_EQ(shape.bounds().low, (point3{-5016, -16, 0}));
+    EXPECT_EQ(shape.bounds().high, (point3{5016, 9016, 64}));
+    EXPECT_TRUE(mesh().bounds().empty());
 }
 
 }  // namespace
