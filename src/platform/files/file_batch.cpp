@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/utsname.h>
@@ -133,17 +134,31 @@ bool flush_file(const descriptor& file, flush_count* flushes) {
     return fdatasync(file.number()) == 0;
 }
 
+// The path through which an open file without a name can be given one.
+std::string path_to_open(const descriptor& file) {
+    return "/proc/self/fd/" + std::to_string(file.number());
+}
+
+bool give_name(const descriptor& file, const descriptor& folder, const std::string& name) {
+    return linkat(AT_FDCWD, path_to_open(file).c_str(), folder.number(), name.c_str(), AT_SYMLINK_FOLLOW) ==
+           0;
+}
+
+// With `kept`, the full file stays open and without a name, to be named only once it is durable; otherwise it
+// is named aside.
 unnamed write_unnamed(const descriptor& folder, std::string_view bytes, mode_t mode, flush_count* flushes,
-                      std::string_view process, std::size_t number, std::string& name) {
-    const descriptor made(openat(folder.number(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+                      std::string_view process, std::size_t number, std::string& name, descriptor* kept) {
+    descriptor made(openat(folder.number(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (!made.is_open()) return unnamed::unsupported;
     if (!write_all(made, bytes)) return unnamed::failed;
+    if (kept) {
+        *kept = std::move(made);
+        return unnamed::written;
+    }
     // Naming an open file needs a path to it; where the system shows none, the file is written again under a
     // name from the start.
-    const std::string opened = "/proc/self/fd/" + std::to_string(made.number());
-    const bool named = name_aside(process, number, name, [&](const std::string& each) {
-        return linkat(AT_FDCWD, opened.c_str(), folder.number(), each.c_str(), AT_SYMLINK_FOLLOW) == 0;
-    });
+    const bool named = name_aside(process, number, name,
+                                  [&](const std::string& each) { return give_name(made, folder, each); });
     if (!named) return unnamed::unsupported;
     // Flushed once named, so that the file is on the disk as a named one would be: then its folder's flush
     // finds it there on every file system.
@@ -191,6 +206,27 @@ std::size_t first_failure_of(std::size_t count, bool spread, const doing& work) 
     take_turns();
     for (std::thread& helper : helpers) helper.join();
     return failed;
+}
+
+// How many files a save may keep open at once: most of what the process may still open, once its limit is
+// raised as far as it may be, so that the rest of the app and a few threads still find room.
+std::size_t open_file_room() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+    if (limit.rlim_cur < limit.rlim_max) {
+        const rlimit raised{limit.rlim_max, limit.rlim_max};
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+    std::size_t open_now = 0;
+    if (DIR* const listing = opendir("/proc/self/fd")) {
+        while (const dirent* entry = readdir(listing)) open_now += entry->d_name[0] != '.';
+        closedir(listing);
+    } else {
+        return 0;  // without it an open file cannot be named either
+    }
+    const std::size_t free = limit.rlim_cur > open_now ? limit.rlim_cur - open_now : 0;
+    const std::size_t reserve = std::max<std::size_t>(64, free / 8);
+    return free > reserve ? free - reserve : 0;
 }
 
 }  // namespace
@@ -261,13 +297,22 @@ outcome file_batch::commit() {
     }
     // A remove needs no folder of its own.
     std::vector<folder_state*> where;
+    std::vector<bool> is_new;
     std::erase_if(steps, [&](const step& each) {
         const auto found = folders.find(folder_of(each.file));
         folder_state* folder = found == folders.end() ? nullptr : &found->second;
-        const bool unchanged = !each.removes && !each.moved_from && !each.options.owner_only &&
-                               (!folder->names || folder->names->contains(each.file.filename())) &&
-                               read_file(each.file, each.bytes.size()) == each.bytes;
-        if (!unchanged) where.push_back(folder);
+        const bool writes = !each.removes && !each.moved_from;
+        struct stat status {};
+        const bool exists =
+            writes && (folder->names ? folder->names->contains(each.file.filename())
+                                     : fstatat(folder->opened.number(), each.file.filename().c_str(), &status,
+                                               AT_SYMLINK_NOFOLLOW) == 0);
+        const bool unchanged =
+            exists && !each.options.owner_only && read_file(each.file, each.bytes.size()) == each.bytes;
+        if (!unchanged) {
+            where.push_back(folder);
+            is_new.push_back(writes && !exists);
+        }
         return unchanged;
     });
 
@@ -276,8 +321,26 @@ outcome file_batch::commit() {
     bool together = durable_files > few_files;
     for (const auto& [folder, state] : folders) together = together && flushes_together(state.opened);
 
+    // A file that is not there yet has no old bytes to keep, so once durable it can take its own name at
+    // once: a link fails where the name is taken, and so never replaces anything. Until then it stays open
+    // and without a name, which a kill or a power cut leaves to nobody. So that the open files fit the
+    // process's limit, the save goes in chunks, each made durable by a flush of its own before it takes its
+    // names.
+    const std::size_t room = together ? open_file_room() : 0;
+    std::vector<std::size_t> chunk_ends;
+    for (std::size_t each = 0, open = 0; each < steps.size(); ++each) {
+        if (room == 0 || !is_new[each]) continue;
+        if (open == room) {
+            chunk_ends.push_back(each);
+            open = 0;
+        }
+        ++open;
+    }
+    chunk_ends.push_back(steps.size());
+
     std::size_t flushes = 0;
     std::vector<std::string> asides(steps.size());
+    std::vector<descriptor> kept(steps.size());
     const auto fail = [&](std::size_t from, const path& file) {
         for (std::size_t each = from; each < asides.size(); ++each) {
             if (!asides[each].empty()) unlinkat(where[each]->opened.number(), asides[each].c_str(), 0);
@@ -297,7 +360,8 @@ outcome file_batch::commit() {
         const mode_t mode = next.options.owner_only ? 0600 : 0644;
         flush_count* flush = next.options.durable && !together ? &file_flushes : nullptr;
         if (unnamed_files) {
-            switch (write_unnamed(folder, next.bytes, mode, flush, process, each, asides[each])) {
+            descriptor* keep = room > 0 && is_new[each] ? &kept[each] : nullptr;
+            switch (write_unnamed(folder, next.bytes, mode, flush, process, each, asides[each], keep)) {
             case unnamed::written: return true;
             case unnamed::failed: return false;
             case unnamed::unsupported: unnamed_files = false;
@@ -305,41 +369,70 @@ outcome file_batch::commit() {
         }
         return write_named(folder, next.bytes, mode, flush, process, each, asides[each]);
     };
+    // A new file takes its name by a link; should another have taken the name meanwhile, the file is named
+    // aside and replaces that one as any other would.
+    const auto put_in_place = [&](std::size_t each) {
+        const step& next = steps[each];
+        const descriptor& folder = where[each]->opened;
+        const std::string name = next.file.filename();
+        if (kept[each].is_open()) {
+            if (give_name(kept[each], folder, name)) return true;
+            if (errno != EEXIST) return false;
+            const bool named = name_aside(process, each, asides[each], [&](const std::string& aside) {
+                return give_name(kept[each], folder, aside);
+            });
+            if (!named) return false;
+        }
+        return renameat(folder.number(), asides[each].c_str(), folder.number(), name.c_str()) == 0;
+    };
     const std::size_t changed =
         std::ranges::count_if(steps, [](const step& each) { return !each.removes && !each.moved_from; });
-    const std::size_t failed = first_failure_of(steps.size(), changed >= spread_from, write_aside);
-    flushes += file_flushes;
-    if (failed < steps.size()) return fail(0, steps[failed].file);
-    if (together) {
-        const auto first_durable = std::ranges::find_if(steps, [](const step& each) {
-            return !each.removes && !each.moved_from && each.options.durable;
-        });
-        std::vector<dev_t> flushed;
-        for (const auto& [folder, state] : folders) {
-            if (std::ranges::find(flushed, state.device) != flushed.end()) continue;
-            flushed.push_back(state.device);
-            ++flushes;
-            if (syncfs(state.opened.number()) != 0) return fail(0, first_durable->file);
-        }
-    }
 
     outcome result;
-    for (std::size_t each = 0; each < steps.size() && result; ++each) {
-        const step& next = steps[each];
-        const int folder = where[each] ? where[each]->opened.number() : -1;
-        const bool done = next.removes      ? bool(delete_file(next.file))
-                          : next.moved_from ? renameat(folder, next.moved_from->filename().c_str(), folder,
-                                                       next.file.filename().c_str()) == 0 ||
-                                                  errno == ENOENT
-                                            : renameat(folder, asides[each].c_str(), folder,
-                                                       next.file.filename().c_str()) == 0;
-        if (!done) {
-            result = fail(each, next.file);
-        } else if (next.options.durable && !next.removes && !where[each]->first_replaced) {
-            where[each]->first_replaced = &next.file;
+    for (std::size_t begin = 0; const std::size_t end : chunk_ends) {
+        const std::size_t failed =
+            begin + first_failure_of(end - begin, changed >= spread_from,
+                                     [&](std::size_t each) { return write_aside(begin + each); });
+        flushes += file_flushes.exchange(0);
+        // What earlier chunks put in place stays, and is flushed below.
+        if (failed < end) {
+            result = fail(begin, steps[failed].file);
+            break;
         }
+        if (together) {
+            const auto first_durable = std::ranges::find_if(
+                steps.begin() + begin, steps.begin() + end,
+                [](const step& each) { return !each.removes && !each.moved_from && each.options.durable; });
+            std::vector<dev_t> flushed;
+            for (const auto& [folder, state] : folders) {
+                if (first_durable == steps.begin() + end) break;
+                if (std::ranges::find(flushed, state.device) != flushed.end()) continue;
+                flushed.push_back(state.device);
+                ++flushes;
+                if (syncfs(state.opened.number()) != 0) result = fail(begin, first_durable->file);
+            }
+        }
+        if (!result) break;
+        for (std::size_t each = begin; each < end; ++each) {
+            const step& next = steps[each];
+            const int folder = where[each] ? where[each]->opened.number() : -1;
+            const bool done = next.removes      ? bool(delete_file(next.file))
+                              : next.moved_from ? renameat(folder, next.moved_from->filename().c_str(),
+                                                           folder, next.file.filename().c_str()) == 0 ||
+                                                      errno == ENOENT
+                                                : put_in_place(each);
+            kept[each] = descriptor();
+            if (!done) {
+                result = fail(each, next.file);
+                break;
+            }
+            if (next.options.durable && !next.removes && !where[each]->first_replaced)
+                where[each]->first_replaced = &next.file;
+        }
+        if (!result) break;
+        begin = end;
     }
-    // A rename is on the disk only once its folder is.
+    // A rename or a link is on the disk only once its folder is.
     for (const auto& [folder, state] : folders) {
         if (!state.first_replaced) continue;
         ++flushes;

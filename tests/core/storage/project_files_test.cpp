@@ -1,3 +1,5 @@
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include "core/storage/project_readers.h"
 #include "core/storage/project_savers.h"
 #include "core/storage/reading_limits.h"
+#include "platform/files/descriptor.h"
 #include "platform/images/image_file.h"
 #include "support/test_app.h"
 
@@ -541,6 +544,21 @@ void expect_lists_name_only_files_that_are_there(const path& folder) {
     for (const auto& model : named_by("models.dat", 1, ".mod")) named_by(model + ".mod", 13, ".moc");
 }
 
+// Returns once the folder has given `count` files their names, by a link or a rename, or once nothing has
+// happened there for a long while.
+void wait_for_names(int watch, int count) {
+    alignas(inotify_event) char events[4096];
+    pollfd waiting{watch, POLLIN, 0};
+    while (count > 0 && poll(&waiting, 1, 10'000) == 1) {
+        const ssize_t size = read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && !is_unfinished_write(event->name)) --count;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+}
+
 TEST_F(project_files, a_process_killed_while_saving_leaves_each_file_old_or_new) {
     project_store& opened = open(written_by_hand());
     opened.levels[4]->instances.resize(3000, opened.levels[4]->instances[0]);
@@ -582,13 +600,21 @@ TEST_F(project_files, a_process_killed_while_saving_leaves_each_file_old_or_new)
         versions[version] = content_of(folder);
     }
 
-    for (int round = 0; round < 25; ++round) {
+    // Half the kills come at any moment, the other half once the save has put a chosen number of files in
+    // place: there the new model's blocks take their names one after another.
+    for (int round = 0; round < 40; ++round) {
+        const descriptor watch(inotify_init1(IN_CLOEXEC));
+        ASSERT_GE(inotify_add_watch(watch.number(), folder.c_str(), IN_CREATE | IN_MOVED_TO), 0);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
             for (int version = 0;; version ^= 1) (void)save_version(version);
         }
-        usleep(random.between(0, 60'000));
+        if (round % 2 == 0) {
+            usleep(random.between(0, 60'000));
+        } else {
+            wait_for_names(watch.number(), random.between(1, 320));
+        }
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
 

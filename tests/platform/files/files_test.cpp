@@ -1,7 +1,10 @@
 #include "platform/files/files.h"
 
+#include <dirent.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/files/file_batch.h"
 #include "platform/files/ini_file.h"
@@ -144,6 +147,50 @@ TEST(file_batch, waits_for_the_disk_once_for_many_files_and_not_for_unchanged_on
     EXPECT_EQ(first.flushes(), flushes_together(folder.path()) ? 2u : 21u);
     EXPECT_EQ(save_all('1').flushes(), 0u);
     EXPECT_EQ(write_file(folder / "0", "2").flushes(), 2u) << "a few files go to the disk each on its own";
+}
+
+// New files stay open until they are durable, so a process allowed few open files saves in several chunks.
+// Run in a process of its own, as a limit on open files cannot be raised again.
+TEST(file_batch, of_more_new_files_than_may_stay_open_keeps_the_order_and_the_failures) {
+    const scratch_folder folder;
+    if (!flushes_together(folder.path())) GTEST_SKIP() << "this file system is flushed file by file";
+    ASSERT_TRUE(write_file(folder / "list", "old"));
+    const auto new_files = [&](const std::string& stem, std::size_t too_big) {
+        file_batch batch;
+        for (std::size_t file = 0; file < 300; ++file)
+            batch.write(folder / (stem + std::to_string(file)),
+                        std::string(file == too_big ? 5000 : 10, 'a'));
+        batch.write(folder / "list", stem);
+        return batch.commit();
+    };
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        int open_now = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+            open_now += !entry.is_directory();
+        const rlimit few(open_now + 164, open_now + 164);
+        const rlimit small_files{1000, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_NOFILE, &few) != 0 || setrlimit(RLIMIT_FSIZE, &small_files) != 0) _exit(100);
+        const outcome all = new_files("a", 1000);
+        const outcome cut = new_files("b", 250);
+        _exit(all && cut.failed_file() == "b250" ? static_cast<int>(std::min<std::size_t>(all.flushes(), 99))
+                                                 : 101);
+    }
+    int status = 0;
+    waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_GT(WEXITSTATUS(status), 2) << "a flush for each chunk and one for the folder";
+    EXPECT_LT(WEXITSTATUS(status), 100);
+
+    EXPECT_EQ(read_file(folder / "list"), "a") << "the list goes in after the files it follows";
+    std::size_t placed = 0;
+    while (file_exists(folder / ("b" + std::to_string(placed)))) ++placed;
+    EXPECT_GT(placed, 0u) << "the chunks before the failure are in place";
+    EXPECT_LE(placed, 250u);
+    EXPECT_EQ(entries_in(folder), 301 + placed) << "and nothing else is left behind";
+    for (std::size_t file = 0; file < 300; ++file)
+        EXPECT_EQ(read_file(folder / ("a" + std::to_string(file))), std::string(10, 'a'));
 }
 
 TEST(files, listings_match_any_letter_case_and_hide_leftovers) {
