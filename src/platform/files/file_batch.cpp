@@ -134,14 +134,13 @@ bool flush_file(const descriptor& file, flush_count* flushes) {
     return fdatasync(file.number()) == 0;
 }
 
-// The path through which an open file without a name can be given one.
-std::string path_to_open(const descriptor& file) {
-    return "/proc/self/fd/" + std::to_string(file.number());
-}
-
+// Names an open file. Systems that let a process name the files it opened itself do so directly; others
+// need a path to the file, which the system may show.
 bool give_name(const descriptor& file, const descriptor& folder, const std::string& name) {
-    return linkat(AT_FDCWD, path_to_open(file).c_str(), folder.number(), name.c_str(), AT_SYMLINK_FOLLOW) ==
-           0;
+    if (linkat(file.number(), "", folder.number(), name.c_str(), AT_EMPTY_PATH) == 0) return true;
+    if (errno != ENOENT && errno != EPERM) return false;
+    const std::string opened = "/proc/self/fd/" + std::to_string(file.number());
+    return linkat(AT_FDCWD, opened.c_str(), folder.number(), name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 // With `kept`, the full file stays open and without a name, to be named only once it is durable; otherwise it
@@ -155,8 +154,7 @@ unnamed write_unnamed(const descriptor& folder, std::string_view bytes, mode_t m
         *kept = std::move(made);
         return unnamed::written;
     }
-    // Naming an open file needs a path to it; where the system shows none, the file is written again under a
-    // name from the start.
+    // Where the file cannot be named, it is written again under a name from the start.
     const bool named = name_aside(process, number, name,
                                   [&](const std::string& each) { return give_name(made, folder, each); });
     if (!named) return unnamed::unsupported;
@@ -222,7 +220,7 @@ std::size_t open_file_room() {
         while (const dirent* entry = readdir(listing)) open_now += entry->d_name[0] != '.';
         closedir(listing);
     } else {
-        return 0;  // without it an open file cannot be named either
+        return 0;  // without it the open files cannot be counted
     }
     const std::size_t free = limit.rlim_cur > open_now ? limit.rlim_cur - open_now : 0;
     const std::size_t reserve = std::max<std::size_t>(64, free / 8);
