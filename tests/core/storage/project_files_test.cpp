@@ -181,11 +181,24 @@ TEST_F(project_files, damaged_and_hostile_files_cost_only_their_own_records) {
     EXPECT_THAT(list_files(app.projects()), ElementsAre("p.qxp"));
 }
 
-enum class damage { missing, empty, folder, garbled, cut_short, unreadable };
+enum class damage { missing, empty, folder, garbled, cut_short, unreadable, copied, listed_copy };
+
+// A file without its last line.
+std::string cut_short(const std::string& bytes) {
+    return bytes.substr(0, bytes.rfind('\n', bytes.size() - 2) + 1);
+}
+
+// The list that names a record file.
+std::string list_of(const std::string& file) {
+    if (file.ends_with(".led")) return "levels.dat";
+    if (file.ends_with(".obj")) return "objects.dat";
+    return "models.dat";
+}
 
 // Opening and saving every file again leave a damaged folder as it was, or whole again where a list could be
 // made whole from the files that lie in the folder, and the opening names what it could not read. Only a list
-// that is a folder keeps its saver from writing it.
+// that is a folder keeps its saver from writing it. A stale copy of a record file, beside it under the name
+// that a sync tool gives it or named by a list, holds the original's id and is neither read nor written.
 TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
     const struct {
         std::string file;
@@ -217,6 +230,12 @@ TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
         {"palette.dat", damage::folder, {"palette.dat"}},
         {"texture.png", damage::garbled, {"texture.png"}},
         {"b1.moc", damage::folder, {"b1.moc"}},
+        {"l4.led", damage::copied, {}},
+        {"o2.obj", damage::copied, {}},
+        {"m1.mod", damage::copied, {}},
+        {"l4.led", damage::listed_copy, {"x.led"}},
+        {"o2.obj", damage::listed_copy, {"x.obj"}},
+        {"m1.mod", damage::listed_copy, {"x.mod"}},
     };
     for (const auto& [file, done, unread, made_whole, saved] : cases) {
         std::filesystem::remove_all(app.projects());
@@ -225,8 +244,16 @@ TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
         files.erase(file);
         if (done == damage::empty) files[file] = "";
         if (done == damage::garbled) files[file] = "not what it should be";
-        if (done == damage::cut_short)
-            files[file] = whole.at(file).substr(0, whole.at(file).rfind('\n', whole.at(file).size() - 2) + 1);
+        if (done == damage::cut_short) files[file] = cut_short(whole.at(file));
+        if (done == damage::copied || done == damage::listed_copy) files[file] = whole.at(file);
+        if (done == damage::copied) {
+            const std::size_t dot = file.rfind('.');
+            files[file.substr(0, dot) + " (conflicted copy)" + file.substr(dot)] = cut_short(whole.at(file));
+        }
+        if (done == damage::listed_copy) {
+            files["x" + file.substr(file.rfind('.'))] = cut_short(whole.at(file));
+            files[list_of(file)] = "x\n" + whole.at(list_of(file));
+        }
         if (done == damage::folder) block_file(folder / file);
         if (done == damage::unreadable) put_unreadable_file(folder / file);
 
@@ -353,7 +380,7 @@ TEST_F(project_files, what_the_user_changes_is_saved_around_what_could_not_be_re
     files["l6.lei"] = "0\n";
     project_store& opened = open(files);
     ASSERT_EQ(opened.levels.size(), 6u);
-    EXPECT_EQ(opened.levels[5]->name, "LEVEL 2");
+    EXPECT_EQ(opened.levels[5]->name, "LEVEL 3");
 
     ASSERT_TRUE(delete_object(opened, *opened.objects.at(0)));
     EXPECT_EQ(file_text(folder / "objects.dat"), "o1\n");
@@ -385,6 +412,46 @@ TEST_F(project_files, a_level_move_that_was_cut_short_is_put_right_at_the_next_o
         game.folder = folder;
         open_levels(game, reading::game);
         EXPECT_EQ(game.levels.at(5)->index, 2);
+    }
+}
+
+// A level that could not be read keeps its place in the list, so the levels after it keep their numbers on
+// disk; opened, they are numbered among the levels read and keep their stored names.
+TEST_F(project_files, a_level_that_could_not_be_read_leaves_the_other_levels_files_as_they_were) {
+    const struct {
+        std::string file;
+        damage done;
+        std::vector<int> indexes;
+        std::vector<std::string> user_names;
+    } cases[] = {
+        {"l5.led", damage::missing, {0, 0, 0, 0, 1, 2}, {"LEVEL 1", "LEVEL 3"}},
+        {"l5.led", damage::folder, {0, 0, 0, 0, 1, 2}, {"LEVEL 1", "LEVEL 3"}},
+        {"l5.led", damage::unreadable, {0, 0, 0, 0, 1, 2}, {"LEVEL 1", "LEVEL 3"}},
+        {"l0.led", damage::missing, {0, 0, 0, 0, 1, 2}, {"LEVEL 1", "LEVEL 2", "LEVEL 3"}},
+    };
+    for (const auto& [file, done, indexes, user_names] : cases) {
+        std::filesystem::remove_all(app.projects());
+        folder_content files = written_by_hand();
+        files["levels.dat"] = "l0\nl1\nl2\nl3\nl4\nl5\nl6\n";
+        files["l5.led"] = level_details("l5\n2\nLEVEL 2\n0\n", "Attic");
+        files["l6.led"] = level_details("l6\n3\nLEVEL 3\n0\n", "Roof");
+        files["l5.lei"] = files["l6.lei"] = "0\n";
+        files.erase(file);
+        if (done == damage::folder) block_file(folder / file);
+        if (done == damage::unreadable) put_unreadable_file(folder / file);
+        if (done == damage::unreadable) files[file] = unreadable_content;
+
+        const project_store& opened = open(files);
+        EXPECT_EQ(opened.unread.files, std::vector{file}) << file;
+        EXPECT_EQ(content_of(folder), files) << file;
+        std::vector<int> opened_indexes;
+        std::vector<std::string> opened_names;
+        for (const auto& level : opened.levels) {
+            opened_indexes.push_back(level->index);
+            if (!level->system) opened_names.push_back(level->name);
+        }
+        EXPECT_EQ(opened_indexes, indexes) << file;
+        EXPECT_EQ(opened_names, user_names) << file;
     }
 }
 
