@@ -43,8 +43,7 @@ using saver = void (*)(const project_store&, file_batch&);
 // Notes a file that no list names, which is there but could not be read, with what a save would write into it
 // from the record as it stands after the opening; the savers leave the file as it is until that changes.
 void keep_unread(project_store& store, std::string_view name, std::string as_opened) {
-    if (const auto found = stamp_of(store.folder / name))
-        store.unread.keep(std::string(name), *found, std::move(as_opened));
+    store.unread.keep(std::string(name), std::move(as_opened));
 }
 
 void keep_unread(project_store& store, std::string_view name, saver save) {
@@ -134,6 +133,12 @@ std::vector<std::string> unlisted_ids(const project_store& store, const listed_k
     return ids;
 }
 
+// A list that could not be read, or named nothing. The savers write it anew all the same, but keep aside
+// whatever lies in its place until the app has written it.
+void lost_list(project_store& store, std::string_view name) {
+    store.unread.keep(std::string(name), std::nullopt);
+}
+
 // Calls `read` with the id and the bytes of each file that the kind's list names, and notes each entry whose
 // file is not there or could not be made into a record. Gives the list's text, when it could be read.
 // In a project, the list is taken to name after its own entries the kind's files in the folder that it does
@@ -149,9 +154,12 @@ std::optional<std::string> for_each_listed(project_store& store, reading mode, c
     std::string names = text.value_or("");
     if (mode == reading::project) {
         const auto unlisted = unlisted_ids(store, kind, names, order);
-        // A list that names nothing while there are records to name has been lost. One that was cut short is
-        // made whole without a word, as is one that a delete cut short leaves.
-        if (names.empty() && !unlisted.empty()) store.unread.could_not_read(std::string(kind.list_file));
+        // A list that names nothing while there are records to name has been lost, and is made anew. One that
+        // was cut short is made whole without a word, as is one that a delete cut short leaves.
+        if (names.empty() && !unlisted.empty()) {
+            lost_list(store, kind.list_file);
+            store.unread.made_anew(std::string(kind.list_file));
+        }
         if (!names.empty() && !names.ends_with('\n')) names += '\n';
         for (const std::string& id : unlisted) names += id + '\n';
     }
@@ -166,8 +174,7 @@ std::optional<std::string> for_each_listed(project_store& store, reading mode, c
         unread.listed(id->text(), !failed);
         if (failed) store.unread.could_not_read(failed->text());
     }
-    if (!text && is_there(store.folder / kind.list_file))
-        store.unread.could_not_read(std::string(kind.list_file));
+    if (!text && is_there(store.folder / kind.list_file)) lost_list(store, kind.list_file);
     return text;
 }
 
@@ -423,7 +430,7 @@ void open_objects(project_store& store, reading mode, std::optional<object_class
             return std::nullopt;
         });
     // Every project has a player, so a list that names no type is one that could not be read.
-    if (list.value_or("").empty()) store.unread.could_not_read(std::string(project_file::objects));
+    if (list.value_or("").empty()) lost_list(store, project_file::objects);
 }
 
 // The system levels first, in their own order, then the user levels by their stored index; the files' names
@@ -473,7 +480,7 @@ void open_levels(project_store& store, reading mode) {
         by_stored_index);
     if (mode == reading::project) put_in_place(store);
     // Every project has its system levels.
-    if (list.value_or("").empty()) store.unread.could_not_read(std::string(project_file::levels));
+    if (list.value_or("").empty()) lost_list(store, project_file::levels);
 }
 
 void open_songs(project_store& store, reading mode) {

@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +87,18 @@ folder_content with_every_file() {
 outcome save_every_file(const project_store& store) {
     outcome result = save_all(store);
     for (const auto save : {save_settings, save_palette, save_texture}) result &= save(store);
+    return result;
+}
+
+// What `work` gives while no file can be written larger than one byte.
+template <class function>
+outcome with_files_of_at_most_one_byte(function work) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tight{1, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    outcome result = work();
+    setrlimit(RLIMIT_FSIZE, &before);
     return result;
 }
 
@@ -196,20 +209,21 @@ std::string list_of(const std::string& file) {
 }
 
 // Opening and saving every file again leave a damaged folder as it was, or whole again where a list could be
-// made whole from the files that lie in the folder, and the opening names what it could not read. Only a list
-// that is a folder keeps its saver from writing it. A stale copy of a record file, beside it under the name
-// that a sync tool gives it or named by a list, holds the original's id and is neither read nor written.
+// made whole from the files that lie in the folder, and the opening names what it could not read. What lay in
+// the place of a list that could not be read is kept aside. A stale copy of a record file, beside it under the
+// name that a sync tool gives it or named by a list, holds the original's id and is neither read nor written.
 TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
     const struct {
         std::string file;
         damage done;
         std::vector<std::string> unread;
         bool made_whole = false;
-        bool saved = true;
+        bool kept_aside = false;
     } cases[] = {
         {"objects.dat", damage::missing, {"objects.dat"}, true},
         {"objects.dat", damage::empty, {"objects.dat"}, true},
-        {"objects.dat", damage::folder, {"objects.dat"}, false, false},
+        {"objects.dat", damage::folder, {"objects.dat"}, true, true},
+        {"objects.dat", damage::unreadable, {"objects.dat"}, true, true},
         {"objects.dat", damage::cut_short, {}, true},
         {"o1.obj", damage::missing, {"o1.obj"}},
         {"o2.obj", damage::folder, {"o2.obj"}},
@@ -217,12 +231,13 @@ TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
         {"l4.led", damage::folder, {"l4.led"}},
         {"l4.lei", damage::folder, {"l4.lei"}},
         {"levels.dat", damage::missing, {"levels.dat"}, true},
-        {"levels.dat", damage::folder, {"levels.dat"}, false, false},
+        {"levels.dat", damage::folder, {"levels.dat"}, true, true},
         {"levels.dat", damage::cut_short, {}, true},
         {"s1.sng", damage::empty, {"s1.sng"}},
         {"songs.dat", damage::missing, {"songs.dat"}, true},
         {"models.dat", damage::empty, {"models.dat"}, true},
-        {"models.dat", damage::folder, {"models.dat"}, false, false},
+        {"models.dat", damage::folder, {"models.dat"}, true, true},
+        {"songs.dat", damage::folder, {"songs.dat"}, true, true},
         {"o1.obj", damage::garbled, {"o1.obj"}},
         {"project.dat", damage::folder, {"project.dat"}},
         {"settings.dat", damage::folder, {"settings.dat"}},
@@ -237,7 +252,7 @@ TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
         {"o2.obj", damage::listed_copy, {"x.obj"}},
         {"m1.mod", damage::listed_copy, {"x.mod"}},
     };
-    for (const auto& [file, done, unread, made_whole, saved] : cases) {
+    for (const auto& [file, done, unread, made_whole, kept_aside] : cases) {
         std::filesystem::remove_all(app.projects());
         const folder_content whole = with_every_file();
         folder_content files = whole;
@@ -259,11 +274,14 @@ TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
 
         const project_store& opened = open(files);
         EXPECT_EQ(opened.unread.files, unread) << file;
-        EXPECT_EQ(bool(save_every_file(opened)), saved) << file;
-        if (done == damage::unreadable) files[file] = unreadable_content;
-        EXPECT_EQ(content_of(folder), made_whole ? whole : files) << file;
+        EXPECT_TRUE(save_every_file(opened)) << file;
+        const std::string aside = kept_aside ? file + ".unreadable" : file;
+        if (done == damage::unreadable) files[aside] = unreadable_content;
+        folder_content expected = made_whole ? whole : files;
+        if (kept_aside && done == damage::unreadable) expected[aside] = unreadable_content;
+        EXPECT_EQ(content_of(folder), expected) << file;
         if (done == damage::folder) {
-            EXPECT_TRUE(folder_exists(folder / file / "in the way")) << file;
+            EXPECT_TRUE(folder_exists(folder / aside / "in the way")) << file;
         }
     }
 }
@@ -370,6 +388,64 @@ TEST_F(project_files, a_file_that_could_not_be_read_is_kept_aside_once_the_user_
     EXPECT_TRUE(folder_exists(folder / "b1.moc.unreadable-2" / "in the way"));
     EXPECT_FALSE(folder_exists(folder / "b1.moc"));
     EXPECT_TRUE(open().unread.files.empty());
+}
+
+// A file that could not be read at the opening and was put back since, as by a sync tool that finishes late,
+// is still not the app's own: the saves leave it while the user changes nothing of what it would hold, and
+// keep it aside before they write anything else. Once the app's own bytes have reached the file, it is one
+// like any other; a save that failed has not made it so.
+TEST_F(project_files, a_file_put_back_after_the_opening_is_kept_until_the_app_has_written_it) {
+    const struct {
+        std::string file;
+        outcome (*save)(const project_store&);
+        void (*change)(project_store&, std::uint8_t);
+    } cases[] = {
+        {"project.dat", save_project,
+         [](project_store& store, std::uint8_t to) { store.project->title = std::to_string(to); }},
+        {"settings.dat", save_settings,
+         [](project_store& store, std::uint8_t to) {
+             store.settings->props.set_prop("controller_alpha", to);
+         }},
+        {"palette.dat", save_palette,
+         [](project_store& store, std::uint8_t to) {
+             store.palette.entries[3] = color{to, to, to};
+         }},
+        {"texture.png", save_texture,
+         [](project_store& store, std::uint8_t to) {
+             image sheet = store.texture_sprite.pixels().cropped({0, 0, sheet_size, sheet_size});
+             sheet.fill({0, 0, 1, 1}, color{to, to, to});
+             store.texture_sprite = texture(std::move(sheet));
+         }},
+        {"b1.moc", save_models,
+         [](project_store& store, std::uint8_t to) { store.models[0]->components[0]->cx = to; }},
+    };
+    const std::string put_back = "put back by a sync tool\n";
+    for (const auto& [file, save, change] : cases) {
+        std::filesystem::remove_all(app.projects());
+        folder_content files = with_every_file();
+        files.erase(file);
+        block_file(folder / file);
+        project_store& opened = open(files);
+        ASSERT_THAT(opened.unread.files, ElementsAre(file));
+        std::filesystem::remove_all(folder / file);
+        put_file(folder / file, put_back);
+
+        ASSERT_TRUE(save(opened)) << file;
+        EXPECT_EQ(file_text(folder / file), put_back) << file;
+
+        change(opened, 70);
+        EXPECT_FALSE(with_files_of_at_most_one_byte([&] { return save(opened); })) << file;
+        EXPECT_EQ(file_text(folder / file), put_back) << file;
+        ASSERT_TRUE(save(opened)) << file;
+        EXPECT_EQ(file_text(folder / (file + ".unreadable")), put_back) << file;
+        const std::string written = file_text(folder / file);
+        EXPECT_NE(written, put_back) << file;
+
+        change(opened, 90);
+        ASSERT_TRUE(save(opened)) << file;
+        EXPECT_FALSE(file_exists(folder / (file + ".unreadable-2"))) << file;
+        EXPECT_NE(file_text(folder / file), written) << file;
+    }
 }
 
 TEST_F(project_files, what_the_user_changes_is_saved_around_what_could_not_be_read) {
@@ -585,8 +661,12 @@ TEST_F(project_files, a_delete_removes_no_file_that_the_list_on_disk_still_names
     EXPECT_FALSE(file_exists(folder / "o2.obj"));
     EXPECT_EQ(file_text(folder / "l4.lei"), "1\no1\n5\n16\n-32.25\n64\n1\n");
 
-    block_file(folder / "songs.dat");
-    EXPECT_EQ(delete_song(opened, *opened.songs[0]).failed_file(), "songs.dat");
+    // A list that cannot be written, as on a full card, keeps the song's file.
+    append(opened.songs, opened.make_song());
+    ASSERT_TRUE(save_songs(opened));
+    const outcome deleted =
+        with_files_of_at_most_one_byte([&] { return delete_song(opened, *opened.songs[0]); });
+    EXPECT_EQ(deleted.failed_file(), "songs.dat");
     EXPECT_TRUE(file_exists(folder / "s1.sng"));
 }
 
@@ -723,6 +803,31 @@ TEST_F(project_files, a_pack_carries_the_folder_byte_for_byte) {
 
     put_file(folder / "€.png", "a name that the format cannot hold");
     EXPECT_EQ(make_final_game(app, opened).failed_file(), "p.pck");
+}
+
+// A list that the opening made anew is in memory alone until it is saved, and a final game holds it all the
+// same. One that cannot be written makes no game.
+TEST_F(project_files, a_final_game_holds_the_lists_that_the_opening_made_anew) {
+    const installed_game_files game(app, *plain_file_name::from("p"));
+    for (const char* lost : {"objects.dat", "levels.dat", "songs.dat", "models.dat"}) {
+        std::filesystem::remove_all(app.projects());
+        folder_content files = written_by_hand();
+        files.erase(lost);
+        const project_store& opened = open(files);
+        ASSERT_TRUE(make_final_game(app, opened)) << lost;
+        ASSERT_EQ(unpack_pack(game.pack, app).status, unpack_status::unpacked);
+        EXPECT_EQ(content_of(app.out()), written_by_hand()) << lost;
+    }
+
+    ASSERT_TRUE(uninstall_game(app, *plain_file_name::from("p")));
+    std::filesystem::remove_all(app.projects());
+    folder_content files = written_by_hand();
+    files.erase("levels.dat");
+    const project_store& opened = open(files);
+    EXPECT_EQ(with_files_of_at_most_one_byte([&] { return make_final_game(app, opened); }).failed_file(),
+              "levels.dat");
+    EXPECT_FALSE(file_exists(game.pack));
+    EXPECT_FALSE(file_exists(game.record));
 }
 
 TEST_F(project_files, packs_that_end_early_or_name_no_plain_file_are_broken) {
