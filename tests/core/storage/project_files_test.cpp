@@ -210,8 +210,9 @@ std::string list_of(const std::string& file) {
 
 // Opening and saving every file again leave a damaged folder as it was, or whole again where a list could be
 // made whole from the files that lie in the folder, and the opening names what it could not read. What lay in
-// the place of a list that could not be read is kept aside. A stale copy of a record file, beside it under the
-// name that a sync tool gives it or named by a list, holds the original's id and is neither read nor written.
+// the place of a list that could not be read is kept aside. A stale copy of a record file, beside it under
+// the name that a sync tool gives it or named by a list, holds the original's id and is neither read nor
+// written.
 TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
     const struct {
         std::string file;
@@ -807,7 +808,7 @@ TEST_F(project_files, a_pack_carries_the_folder_byte_for_byte) {
 
 // A list that the opening made anew is in memory alone until it is saved, and a final game holds it all the
 // same. One that cannot be written makes no game.
-TEST_F(project_files, a_final_game_holds_the_lists_that_the_opening_made_anew) {
+TEST_F(project_files, a_final_game_and_a_published_pack_hold_the_lists_that_the_opening_made_anew) {
     const installed_game_files game(app, *plain_file_name::from("p"));
     for (const char* lost : {"objects.dat", "levels.dat", "songs.dat", "models.dat"}) {
         std::filesystem::remove_all(app.projects());
@@ -816,6 +817,10 @@ TEST_F(project_files, a_final_game_holds_the_lists_that_the_opening_made_anew) {
         const project_store& opened = open(files);
         ASSERT_TRUE(make_final_game(app, opened)) << lost;
         ASSERT_EQ(unpack_pack(game.pack, app).status, unpack_status::unpacked);
+        EXPECT_EQ(content_of(app.out()), written_by_hand()) << lost;
+        // The pack that publishing sends, likewise.
+        ASSERT_TRUE(create_pck_file(opened)) << lost;
+        ASSERT_EQ(unpack_pack(project_pack_file(opened), app).status, unpack_status::unpacked);
         EXPECT_EQ(content_of(app.out()), written_by_hand()) << lost;
     }
 
@@ -826,6 +831,9 @@ TEST_F(project_files, a_final_game_holds_the_lists_that_the_opening_made_anew) {
     const project_store& opened = open(files);
     EXPECT_EQ(with_files_of_at_most_one_byte([&] { return make_final_game(app, opened); }).failed_file(),
               "levels.dat");
+    EXPECT_EQ(with_files_of_at_most_one_byte([&] { return create_pck_file(opened); }).failed_file(),
+              "levels.dat");
+    EXPECT_FALSE(file_exists(project_pack_file(opened)));
     EXPECT_FALSE(file_exists(game.pack));
     EXPECT_FALSE(file_exists(game.record));
 }
