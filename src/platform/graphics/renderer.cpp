@@ -20,7 +20,6 @@ namespace brackwind {
 namespace {
 
 constexpr int atlas_size = 2048;
-constexpr std::uint32_t quad_word_bits = 64;
 
 constexpr const char* flat_vertex_shader = R"(
     uniform vec2 display;
@@ -430,8 +429,7 @@ struct renderer::state {
     // The triangles of the quads of a mesh that a view shows.
     gl_buffer shown_indices;
     std::vector<GLuint> shown_numbers;
-    std::vector<std::uint64_t> quad_shown;   // a bit for each quad
-    std::vector<std::uint64_t> quad_hidden;  // the same, for quads of shown pieces that cannot show
+    std::vector<std::uint64_t> quad_shown;  // a bit for each quad
     // Pieces, and covers that reach across pieces, by their distance from the eye.
     std::vector<std::pair<float, std::uint32_t>> by_distance;
 
@@ -497,7 +495,7 @@ struct renderer::state {
     void number_quads(const mesh& shape, std::span<const mesh_piece* const> pieces) {
         const std::span<const std::uint32_t> by_piece = shape.quads_by_piece();
         // A word of 64 quads at a time, so that a mesh of which little is shown is passed over quickly.
-        constexpr std::uint32_t word_bits = quad_word_bits;
+        constexpr std::uint32_t word_bits = 64;
         quad_shown.assign((shape.vertices().size() / 4 + word_bits - 1) / word_bits, 0);
         for (const mesh_piece* piece : pieces) {
             for (const std::uint32_t quad : by_piece.subspan(piece->first, piece->count))
@@ -508,22 +506,6 @@ struct renderer::state {
             for (std::uint64_t bits = quad_shown[word]; bits != 0; bits &= bits - 1)
                 shown_numbers.push_back(word * word_bits +
                                         static_cast<std::uint32_t>(std::countr_zero(bits)));
-        }
-    }
-
-    // Marks the quads of a piece that is drawn which lie wholly outside the view or, with `occluded`, wholly
-    // behind the covers in the map so far. Each cover in the map was added before the quads that it hides
-    // were tested, so whatever a left-out quad would have drawn is drawn over by something that is itself
-    // drawn or hidden in turn by a cover added earlier still.
-    void mark_hidden_quads(const mesh& shape, const mesh_piece& piece, const view_volume& view,
-                           const clip_transform& clip_space, bool occluded) {
-        const std::span<const mesh_vertex> vertices = shape.vertices();
-        for (const std::uint32_t quad : shape.quads_by_piece().subspan(piece.first, piece.count)) {
-            bounds3 box;
-            for (const mesh_vertex& corner : vertices.subspan(4 * std::size_t{quad}, 4))
-                box.take(corner.position);
-            if (!view.may_show(box) || (occluded && covered.hides(box, clip_space)))
-                quad_hidden[quad / quad_word_bits] |= std::uint64_t{1} << (quad % quad_word_bits);
         }
     }
 
@@ -538,15 +520,11 @@ struct renderer::state {
             if (view.may_show(piece.bounds)) in_view.push_back(&piece);
         }
         std::vector<const mesh_piece*> shown;
-        quad_hidden.assign((shape.vertices().size() / 4 + quad_word_bits - 1) / quad_word_bits, 0);
         if (!pass.depth_test) {
             shown = in_view;
-            for (const mesh_piece* piece : shown) mark_hidden_quads(shape, *piece, view, clip_space, false);
         } else if (!may_cover(pass) || !draws_whole_port()) {
             for (const mesh_piece* piece : in_view) {
-                if (covered.hides(piece->bounds, clip_space)) continue;
-                shown.push_back(piece);
-                mark_hidden_quads(shape, *piece, view, clip_space, true);
+                if (!covered.hides(piece->bounds, clip_space)) shown.push_back(piece);
             }
         } else {
             // Nearest first, so that what near walls hide is neither drawn nor made a cover of. A cover that
@@ -575,7 +553,6 @@ struct renderer::state {
                 }
                 if (covered.hides(pieces[item].bounds, clip_space)) continue;
                 shown.push_back(&pieces[item]);
-                mark_hidden_quads(shape, pieces[item], view, clip_space, true);
                 for (std::uint32_t n = known.by_piece[item]; n < known.by_piece[item + 1]; ++n) {
                     const cover& one = known.covers[known.in_pieces[n]];
                     if (view.may_show(one.bounds)) covered.add(one, clip_space);
@@ -584,12 +561,7 @@ struct renderer::state {
         }
         number_quads(shape, shown);
         const std::size_t affordable = affordable_quads(shape, shown, shown_numbers, pass.eye);
-        if (affordable == shown_numbers.size()) {
-            std::erase_if(shown_numbers, [&](std::uint32_t quad) {
-                return (quad_hidden[quad / quad_word_bits] >> (quad % quad_word_bits) & 1) != 0;
-            });
-            return;
-        }
+        if (affordable == shown_numbers.size()) return;
         // Where not all is drawn, a cover may be among what is left out.
         covered.reset(scene_port.w, scene_port.h, depth_bits);
         number_quads(shape, in_view);
