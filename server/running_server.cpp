@@ -18,7 +18,7 @@ constexpr std::size_t largest_head = gate_limits{}.largest_head;
 constexpr std::size_t head_room = std::size_t{64} << 10;
 // No answer of the service is larger than a game's archive with its head.
 constexpr std::size_t largest_answer = largest_archive + head_room;
-enum http_status { found = 200, not_found = 404, too_large = 413 };
+enum http_status { found = 200, not_found = 404, too_large = 413, busy = 503 };
 
 constexpr const char* text_type = "text/plain; charset=utf-8";
 constexpr const char* file_type = "application/octet-stream";
@@ -103,9 +103,16 @@ public:
         });
         Post(".*", [&service](const httplib::Request& request, httplib::Response& response,
                               const httplib::ContentReader& reader) {
-            const auto body = read_body(request, reader, game_service::largest_body(request.target).value());
-            respond(response, body ? service.post(request.target, *body) : std::string(answer_failed),
-                    text_type);
+            auto body = read_body(request, reader, game_service::largest_body(request.target).value());
+            try {
+                respond(response,
+                        body ? service.post(request.target, std::move(*body)) : std::string(answer_failed),
+                        text_type);
+            } catch (const game_service::busy&) {
+                // As the gate answers when it has no room, and the app may send the request again.
+                response.status = busy;
+                return;
+            }
             if (!body) response.status = too_large;
         });
     }
