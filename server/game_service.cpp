@@ -119,6 +119,10 @@ std::optional<std::string> game_service::get(std::string_view target) {
     return about_game_file(target, [&](std::string_view name) { return shelf_.fetch(name); });
 }
 
+std::optional<archive_reader> game_service::open_archive(std::string_view target) const {
+    return about_game_file(target, [&](std::string_view name) { return shelf_.open_archive(name); });
+}
+
 std::optional<std::size_t> game_service::archive_size(std::string_view target) const {
     return about_game_file(target, [&](std::string_view name) { return shelf_.archive_size(name); });
 }

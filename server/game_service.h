@@ -36,6 +36,8 @@ public:
     // Each gives nothing when there is no such target. The body is taken, so that a pack can keep its bytes.
     std::optional<std::string> post(std::string_view target, std::string body);
     std::optional<std::string> get(std::string_view target);
+    // The game's archive that `get` would answer, open for reading; nothing for any other target.
+    std::optional<archive_reader> open_archive(std::string_view target) const;
     // The size of the game's archive that `get` would answer now, without reading it; nothing for any
     // other target.
     std::optional<std::size_t> archive_size(std::string_view target) const;
