@@ -3,7 +3,8 @@
 // bodies slowly or read a large game slowly, from eight loopback addresses besides the normal requests' own,
 // or while phones publish the largest games from four.
 // Each case has a server process of its own: this build's brackwind-server and, with --against, another
-// build's beside it, in the same run. Loopback only; each case ends after 200 requests or 20 seconds.
+// build's beside it, in the same run. Loopback only; each case ends after 200 requests or 20 seconds, or
+// once the phones are done, and its peak memory is read then.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
