@@ -343,7 +343,7 @@ TEST_F(gate_test, an_answer_keeps_the_pace_by_what_the_client_has_taken) {
     // Had the kernel's buffers counted as taken, the room would stay full for a minute and more; a poll now
     // and then only keeps the test from waiting so long to fail.
     std::string answer;
-    for (int attempt = 0; attempt < 300 && !answer.starts_with("HTTP/1.1 200 "); ++attempt) {
+    for (int attempt = 0; attempt < 100 && !answer.starts_with("HTTP/1.1 200 "); ++attempt) {
         if (attempt > 0) std::this_thread::sleep_for(100ms);
         const int next = connect_from("127.0.0.3", port);
         send_all(next, "GET /large HTTP/1.1\r\n\r\n");
