@@ -1,8 +1,10 @@
 // brackwind-slow-clients [--against SERVER]: how long a normal request to the game server waits, and how much
 // memory the server takes at its peak, while other clients trickle the heads of their requests, send large
-// bodies slowly or read a large game slowly, from eight loopback addresses besides the normal requests' own.
+// bodies slowly or read a large game slowly, from eight loopback addresses besides the normal requests' own,
+// or while phones publish the largest games from four.
 // Each case has a server process of its own: this build's brackwind-server and, with --against, another
-// build's beside it, in the same run. Loopback only; each case ends after 200 requests or 20 seconds.
+// build's beside it, in the same run. Loopback only; each case ends after 200 requests or 20 seconds, or
+// once the phones are done, and its peak memory is read then.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -27,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/storage/wire/endpoints.h"
 #include "core/storage/wire/game_pack.h"
 #include "server/test_client.h"
 #include "support/scratch_folder.h"
@@ -170,6 +173,85 @@ void run_slow_clients(const std::vector<slow_kind>& kinds, int port, const std::
     }
 }
 
+// A POST from 127.0.0.N that waits for the whole answer; its body when it was 200, else nothing.
+std::optional<std::string> post_from(int source, int port, const std::string& target,
+                                     const std::string& body) {
+    const int socket = connect_from(source, port);
+    if (socket < 0) return std::nullopt;
+    const std::string request = "POST " + target +
+                                " HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(body.size()) +
+                                "\r\nConnection: close\r\n\r\n" + body;
+    bool sent = true;
+    for (std::size_t at = 0; sent && at < request.size();) {
+        const ssize_t count = send(socket, request.data() + at, request.size() - at, MSG_NOSIGNAL);
+        sent = count > 0;
+        if (sent) at += static_cast<std::size_t>(count);
+    }
+    std::string answer;
+    char bytes[16384];
+    for (ssize_t count = 0; (count = recv(socket, bytes, sizeof bytes, 0)) > 0;) answer.append(bytes, count);
+    close(socket);
+    const auto head_end = answer.find("\r\n\r\n");
+    if (head_end == answer.npos || !answer.starts_with("HTTP/1.1 200")) return std::nullopt;
+    return answer.substr(head_end + 4);
+}
+
+// Bytes that do not compress, so that an archive keeps the size of its pack.
+std::string noise(std::size_t size, std::uint32_t state) {
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) {
+        state = state * 1664525 + 1013904223;
+        byte = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+// A well-formed pack of `size` bytes or a little less, in files of up to 4 MiB.
+std::string pack_filling(std::size_t size) {
+    const std::size_t files = size / (std::size_t{4} << 20) + 1;
+    const std::string content = noise(size - files * 64, 1);
+    std::vector<std::string> names;
+    std::vector<pack_entry> entries;
+    for (std::size_t file = 0; file < files; ++file) names.push_back("f" + std::to_string(file) + ".dat");
+    for (std::size_t file = 0; file < files; ++file) {
+        entries.push_back(
+            {plain_file_name::from(names[file]).value(),
+             std::string_view(content).substr(file * content.size() / files, content.size() / files)});
+    }
+    std::string pack = encode_pack(entries).value();
+    if (pack.size() > size) throw std::runtime_error("the pack came out too large");
+    return pack;
+}
+
+// Phones that publish large games, four from each of their addresses, each game `rounds` times; a publish
+// that the server refuses, as one that is busy may, is tried again. How many were published.
+int publish_from_phones(int port, int addresses, int rounds, const std::string& pack) {
+    std::atomic<int> published = 0;
+    std::vector<std::jthread> phones;
+    for (int phone = 0; phone < 4 * addresses; ++phone) {
+        phones.emplace_back([&, phone] {
+            const int source = 2 + phone % addresses;
+            const connection from_there{[=](const std::string& target, const std::string& body) {
+                                            return post_from(source, port, target, body);
+                                        },
+                                        [](const std::string&) { return std::optional<std::string>(); }};
+            const test_client developer(from_there, "Phone");
+            const test_game game{.filename = "p" + std::to_string(phone), .pack = pack};
+            for (int round = 0; round < rounds; ++round) {
+                for (int attempt = 0; attempt < 50; ++attempt) {
+                    if (developer.publish_from_phone(game)) {
+                        ++published;
+                        break;
+                    }
+                    std::this_thread::sleep_for(100ms);
+                }
+            }
+        });
+    }
+    phones.clear();
+    return published;
+}
+
 // The time to the first byte of the answer, or nothing when none came in two seconds.
 std::optional<clock_type::duration> one_request(int port) {
     const auto start = clock_type::now();
@@ -188,9 +270,17 @@ double milliseconds(clock_type::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// Slow clients of those kinds, and phones that publish large games meanwhile.
+struct load {
+    std::vector<slow_kind> slow;
+    int publishing_addresses = 0;
+    int publish_rounds = 0;
+};
+
 struct measured {
     std::vector<double> waits;
     int unanswered = 0;
+    int published = 0;
     double peak_mebibytes = 0;
 
     double at(double share) const {
@@ -201,23 +291,29 @@ struct measured {
     bool meets_goal() const { return unanswered == 0 && at(0.99) < 1000; }
 };
 
-measured measure(const std::string& program, const std::filesystem::path& prepared,
-                 const std::vector<slow_kind>& kinds) {
+measured measure(const std::string& program, const std::filesystem::path& prepared, const load& kinds,
+                 const std::string& large_pack) {
     const scratch_folder folder;
     std::filesystem::copy(prepared, folder.path(), std::filesystem::copy_options::recursive);
     const server_process server(program, folder.path());
     std::atomic<bool> done = false;
-    std::jthread slow([&] { run_slow_clients(kinds, server.port(), done); });
+    std::jthread slow([&] { run_slow_clients(kinds.slow, server.port(), done); });
+    measured result;
+    std::jthread phones([&] {
+        if (kinds.publishing_addresses > 0)
+            result.published = publish_from_phones(server.port(), kinds.publishing_addresses,
+                                                   kinds.publish_rounds, large_pack);
+    });
     // Let the slow clients take their places first.
     std::this_thread::sleep_for(2s);
 
-    measured result;
     const auto end = clock_type::now() + longest_case;
     for (int count = 0; count < requests && clock_type::now() < end; ++count) {
         const auto wait = one_request(server.port());
         wait ? result.waits.push_back(milliseconds(*wait)) : void(++result.unanswered);
         std::this_thread::sleep_for(20ms);
     }
+    phones.join();
     result.peak_mebibytes = server.peak_mebibytes();
     done = true;
     slow.join();
@@ -230,12 +326,7 @@ std::string prepare(const std::string& program, const std::filesystem::path& fol
     const server_process server(program, folder);
     const test_client developer(connect_to(listen_address{"127.0.0.1", server.port()}), "Slow");
     // Bytes that do not compress, so that the archive keeps the size of the pack, in files of 4 MiB.
-    std::string content(game_size, '\0');
-    std::uint32_t state = 1;
-    for (char& byte : content) {
-        state = state * 1664525 + 1013904223;
-        byte = static_cast<char>(state >> 24);
-    }
+    const std::string content = noise(game_size, 1);
     std::vector<pack_entry> files;
     const std::vector<std::string> names{"a.dat", "b.dat", "c.dat", "d.dat"};
     for (std::size_t part = 0; part < names.size(); ++part) {
@@ -271,21 +362,25 @@ int main(int argc, char** argv) try {
     const slow_kind slow_readers{.clients = 64,
                                  .opening = "GET /brackwind/gamesdata/_w" + game + ".zip HTTP/1.1\r\n\r\n",
                                  .reads = true};
-    const std::vector<std::pair<const char*, std::vector<slow_kind>>> cases{
-        {"256 trickled heads", {trickled_heads}},
-        {"64 slow bodies of 64 MiB", {slow_bodies}},
-        {"64 slow readers of a 16 MiB game", {slow_readers}},
-        {"64 slow bodies, 64 slow readers", {slow_bodies, slow_readers}},
+    const std::vector<std::pair<const char*, load>> cases{
+        {"256 trickled heads", {{trickled_heads}}},
+        {"64 slow bodies of 64 MiB", {{slow_bodies}}},
+        {"64 slow readers of a 16 MiB game", {{slow_readers}}},
+        {"64 slow bodies, 64 slow readers", {{slow_bodies, slow_readers}}},
+        // Each of 16 phones publishes a game of 64 MiB three times.
+        {"16 phones publish 48 of 64 MiB", {.publishing_addresses = 4, .publish_rounds = 3}},
     };
+    const std::string large_pack = pack_filling(largest_pack);
 
-    std::printf("%-34s %-11s %8s %10s %8s %8s %9s\n", "slow clients", "server", "answered", "not in 2 s",
-                "p50 ms", "p99 ms", "peak MiB");
+    std::printf("%-34s %-11s %8s %10s %8s %8s %9s %9s\n", "slow clients", "server", "answered", "not in 2 s",
+                "p50 ms", "p99 ms", "peak MiB", "published");
     bool met = true;
     for (const auto& [name, kinds] : cases) {
         for (const auto& [label, program] : programs) {
-            const measured result = measure(program, prepared.path(), kinds);
-            std::printf("%-34s %-11s %8zu %10d %8.1f %8.1f %9.0f\n", name, label.c_str(), result.waits.size(),
-                        result.unanswered, result.at(0.5), result.at(0.99), result.peak_mebibytes);
+            const measured result = measure(program, prepared.path(), kinds, large_pack);
+            std::printf("%-34s %-11s %8zu %10d %8.1f %8.1f %9.0f %9d\n", name, label.c_str(),
+                        result.waits.size(), result.unanswered, result.at(0.5), result.at(0.99),
+                        result.peak_mebibytes, result.published);
             std::fflush(stdout);
             if (program == own) met = met && result.meets_goal();
         }

@@ -44,8 +44,12 @@ private:
 
 class client_stream : public httplib::Stream {
 public:
-    // Does not own the socket.
-    client_stream(int socket, gathered_bytes request) : socket_(socket), request_(std::move(request)) {}
+    // Does not own the socket. Room for an answer of the expected size is made at once, so that a large one
+    // is never copied as it grows.
+    client_stream(int socket, gathered_bytes request, std::size_t expected_answer = 0)
+        : socket_(socket), request_(std::move(request)) {
+        written_.reserve(expected_answer);
+    }
 
     // The gathered bytes; then nothing, as if the client had gone quiet.
     ssize_t read(char* bytes, std::size_t length) override;

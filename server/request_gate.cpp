@@ -1,11 +1,13 @@
 #include "server/request_gate.h"
 
 #include <fmt/core.h>
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -125,6 +127,31 @@ announced_body announced_in(std::string_view head) {
         body.length = length;
     }
     return body;
+}
+
+// What a client has taken of the bytes sent to it: those still in the socket's buffer are not yet its.
+std::size_t taken_of(int socket, std::size_t sent) {
+    int queued = 0;
+    if (ioctl(socket, SIOCOUTQ, &queued) != 0 || queued < 0) return sent;
+    return sent - std::min(sent, static_cast<std::size_t>(queued));
+}
+
+// Takes room from an address's share of a room and from the room, if both have it; with the counts' mutex.
+bool try_hold_shared(shared_room& room, std::map<std::string, std::size_t>& held_for, std::size_t share,
+                     const std::string& address, std::size_t bytes) {
+    if (bytes == 0) return true;
+    const auto found = held_for.find(address);
+    const std::size_t held = found == held_for.end() ? 0 : found->second;
+    if (bytes > share - std::min(share, held) || !room.try_hold(bytes)) return false;
+    held_for[address] = held + bytes;
+    return true;
+}
+
+void release_shared(shared_room& room, std::map<std::string, std::size_t>& held_for,
+                    const std::string& address, std::size_t bytes) {
+    if (bytes == 0) return;
+    room.release(bytes);
+    if ((held_for[address] -= bytes) == 0) held_for.erase(address);
 }
 
 }  // namespace
@@ -368,13 +395,12 @@ void request_gate::hand_on(arrival coming) {
     workers_->enqueue([this, socket = coming.socket, request = std::move(coming.request),
                        address = std::move(coming.address), method = std::move(coming.method),
                        target = std::move(coming.target), body_held = coming.body_held]() mutable {
-        // An answer that is known to find no room is never made. While it is made, the library holds what
-        // it made and the stream its copy.
-        const std::size_t making = 2 * (estimate_ ? estimate_(method, target) : 0);
+        // An answer that is known to find no room is never made.
+        const std::size_t making = estimate_ ? estimate_(method, target) : 0;
         std::string answer(busy_answer);
-        const bool held = answers_.try_hold(making);
+        const bool held = try_hold_answer(address, making);
         if (held) {
-            client_stream stream(socket, std::move(request));
+            client_stream stream(socket, std::move(request), making);
             serve_(stream);
             answer = stream.take_answer();
         }
@@ -418,7 +444,7 @@ void request_gate::take_answers(std::map<int, departure>& departing, std::map<in
     for (departure& going : answered) {
         // What was expected gives way to what was made.
         release(going);
-        if (answers_.try_hold(going.answer.size())) {
+        if (try_hold_answer(going.address, going.answer.size())) {
             going.held = going.answer.size();
         } else {
             // The answer that was made is let go now, and the client may ask again.
@@ -438,7 +464,8 @@ void request_gate::send_to(departure& going, std::map<int, arrival>& arriving) {
                                    going.answer.size() - going.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0 && errno == EAGAIN) {
-            going.deadline = limits_.body_pace.deadline(going.since, going.sent);
+            // A client that reads nothing has taken nothing, however much the kernel has buffered for it.
+            going.deadline = limits_.body_pace.deadline(going.since, taken_of(going.socket, going.sent));
             return;
         }
         if (count <= 0) return drop(going);
@@ -446,10 +473,10 @@ void request_gate::send_to(departure& going, std::map<int, arrival>& arriving) {
     }
     // Closed at once, the connection could be reset while the answer is still on its way, if the client
     // has sent more than was read.
+    release(going);
     arrival parting{.socket = going.socket, .address = std::move(going.address)};
     part(parting);
     arriving.emplace(parting.socket, std::move(parting));
-    release(going);
     going.answer = {};
     going.socket = -1;
 }
@@ -463,7 +490,8 @@ void request_gate::drop(departure& going) {
 }
 
 void request_gate::release(departure& going) {
-    answers_.release(going.held);
+    const std::scoped_lock counting(counts_mutex_);
+    release_shared(answers_, answers_for_, going.address, going.held);
     going.held = 0;
 }
 
@@ -487,20 +515,17 @@ void request_gate::part(arrival& coming) {
 }
 
 bool request_gate::try_hold_body(const std::string& address, std::size_t bytes) {
-    if (bytes == 0) return true;
     const std::scoped_lock counting(counts_mutex_);
-    const auto found = bodies_for_.find(address);
-    const std::size_t held = found == bodies_for_.end() ? 0 : found->second;
-    const std::size_t share = limits_.body_share_per_address;
-    if (bytes > share - std::min(share, held) || !bodies_.try_hold(bytes)) return false;
-    bodies_for_[address] = held + bytes;
-    return true;
+    return try_hold_shared(bodies_, bodies_for_, limits_.body_share_per_address, address, bytes);
 }
 
 void request_gate::release_body(const std::string& address, std::size_t bytes) {
-    if (bytes == 0) return;
-    bodies_.release(bytes);
-    if ((bodies_for_[address] -= bytes) == 0) bodies_for_.erase(address);
+    release_shared(bodies_, bodies_for_, address, bytes);
+}
+
+bool request_gate::try_hold_answer(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock counting(counts_mutex_);
+    return try_hold_shared(answers_, answers_for_, limits_.answer_share_per_address, address, bytes);
 }
 
 void request_gate::let_go(arrival& coming) {

@@ -76,6 +76,8 @@ struct gate_limits {
     room_limits answers{.size = std::size_t{256} << 20,
                         .small = std::size_t{1} << 20,
                         .kept_for_small = std::size_t{16} << 20};
+    // Of that room, what one address may hold, so that a few clients that read nothing cannot take it all.
+    std::size_t answer_share_per_address = std::size_t{64} << 20;
 };
 
 // Bytes taken from a room, which any thread may take and give back.
@@ -105,8 +107,8 @@ public:
     // Answers a request on a worker. The stream reads the gathered bytes, and nothing after them.
     using handler = std::function<void(client_stream& connection)>;
     // How many bytes the answer to a request will hold, where that is known before it is made; else 0. Room
-    // is kept for it while it is made, twice over, since the answer is written down as a copy of what was
-    // made; a request whose answer would find none is refused at once. It is asked on a worker.
+    // is kept for it while it is made, which the handler must write down as it makes it, never holding a
+    // copy of its own; a request whose answer would find none is refused at once. It is asked on a worker.
     using answer_estimate = std::function<std::size_t(std::string_view method, std::string_view target)>;
 
     request_gate(listening_socket listening, body_allowance allowance, handler serve, gate_limits limits = {},
@@ -140,6 +142,8 @@ private:
     bool try_hold_body(const std::string& address, std::size_t bytes);
     // With `counts_mutex_` held.
     void release_body(const std::string& address, std::size_t bytes);
+    // The same for an answer.
+    bool try_hold_answer(const std::string& address, std::size_t bytes);
     // Takes the answers that workers have made and sends what the sockets take at once.
     void take_answers(std::map<int, departure>& departing, std::map<int, arrival>& arriving);
     // Sends what the socket takes; an answer sent whole leaves its connection parting, among the arriving.
@@ -169,7 +173,8 @@ private:
     std::mutex counts_mutex_;
     std::map<std::string, std::size_t> per_address_;
     std::map<std::string, std::size_t> working_for_;
-    std::map<std::string, std::size_t> bodies_for_;  // bytes of the bodies' room
+    std::map<std::string, std::size_t> bodies_for_;   // bytes of the bodies' room
+    std::map<std::string, std::size_t> answers_for_;  // bytes of the answers' room
     std::size_t connections_ = 0;
     std::unique_ptr<httplib::ThreadPool> workers_;
     std::thread thread_;

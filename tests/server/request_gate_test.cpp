@@ -273,11 +273,8 @@ TEST_F(gate_test, an_answer_that_finds_no_room_is_refused_with_503_and_small_one
     for (const bool estimated : {false, true}) {
         gate_limits limits;
         limits.body_pace.grace = 60s;
-        // Two large answers fit beside what is kept for the small ones, a third does not; where its size is
-        // known, one of them is held twice over while it is made.
-        limits.answers = {.size = (estimated ? 3 : 2) * large_answer + (2 << 20),
-                          .small = 64 << 10,
-                          .kept_for_small = 1 << 20};
+        // Two large answers fit beside what is kept for the small ones, a third does not.
+        limits.answers = {.size = 2 * large_answer + (2 << 20), .small = 64 << 10, .kept_for_small = 1 << 20};
         made_large = 0;
         const auto gate = open(limits, [&](std::string_view method, std::string_view target) {
             return estimated && method == "GET" && target == "/large" ? large_answer + 100 : 0;
@@ -305,6 +302,58 @@ TEST_F(gate_test, an_answer_that_finds_no_room_is_refused_with_503_and_small_one
         close(second);
         EXPECT_LE(gate->most_held_by_answers(), limits.answers.size - limits.answers.kept_for_small);
     }
+}
+
+TEST_F(gate_test, one_address_holds_no_more_than_its_share_of_the_answers) {
+    gate_limits limits;
+    limits.body_pace.grace = 60s;
+    limits.answers = {.size = 3 * large_answer + (2 << 20), .small = 64 << 10, .kept_for_small = 1 << 20};
+    limits.answer_share_per_address = large_answer + (1 << 20);
+    const auto gate = open(limits);
+
+    const int first = slow_reader("127.0.0.2", port);
+    const int again = connect_from("127.0.0.2", port);
+    send_all(again, "GET /large HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(answer_on(again).starts_with("HTTP/1.1 503 "));
+    close(again);
+    // Small answers still fit into the address's share, and another address has a share of its own.
+    const int small = connect_from("127.0.0.2", port);
+    send_all(small, post_head(2) + "ok");
+    EXPECT_TRUE(answer_on(small).starts_with("HTTP/1.1 200 "));
+    close(small);
+    const int other = slow_reader("127.0.0.3", port);
+    EXPECT_EQ(body_of(answer_on(other)), patterned(large_answer));
+    EXPECT_EQ(body_of(answer_on(first)), patterned(large_answer));
+    close(other);
+    close(first);
+}
+
+// What the kernel has buffered for a client that reads nothing is not yet the client's: such a client is
+// cut at the pace, and its answer leaves the room to others, however large the kernel lets its buffers grow.
+TEST_F(gate_test, an_answer_keeps_the_pace_by_what_the_client_has_taken) {
+    gate_limits limits;
+    limits.body_pace = {.grace = 300ms, .bytes_a_second = 64 << 10};
+    limits.answers = {.size = large_answer + (2 << 20), .small = 64 << 10, .kept_for_small = 1 << 20};
+    const auto gate = open(limits);
+
+    const int silent = connect_from("127.0.0.2", port);
+    send_all(silent, "GET /large HTTP/1.1\r\n\r\n");
+    pollfd watched{silent, POLLIN, 0};
+    ASSERT_EQ(poll(&watched, 1, 20'000), 1);
+    // Had the kernel's buffers counted as taken, the room would stay full for a minute and more; a poll now
+    // and then only keeps the test from waiting so long to fail.
+    std::string answer;
+    for (int attempt = 0; attempt < 100 && !answer.starts_with("HTTP/1.1 200 "); ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(100ms);
+        const int next = connect_from("127.0.0.3", port);
+        send_all(next, "GET /large HTTP/1.1\r\n\r\n");
+        answer = answer_on(next);
+        close(next);
+    }
+    EXPECT_EQ(body_of(answer), patterned(large_answer));
+    // The silent client was cut off.
+    EXPECT_LT(answer_on(silent).size(), large_answer);
+    close(silent);
 }
 
 TEST_F(gate_test, a_body_slower_than_the_minimum_pace_is_cut_with_408) {
