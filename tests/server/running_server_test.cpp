@@ -48,15 +48,6 @@ TEST_F(game_server_over_http, a_body_is_bounded_and_must_announce_its_length) {
     EXPECT_EQ(http.Post(target, body, "text/plain")->body, "failed");
 }
 
-TEST_F(game_server_over_http, headers_are_bounded_too) {
-    httplib::Headers headers;
-    for (int count = 0; count < 100; ++count) headers.emplace("Filler", std::string(1000, 'x'));
-    const auto answer = http.Post("/brackwind/check_version.txt", headers);
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->status, 431);
-    EXPECT_EQ(http.Post("/brackwind/check_version.txt")->status, 200);
-}
-
 // A connection to the server from another loopback address, so that the test's own client is not counted
 // with it; -1 if there is none.
 int connect_from(const char* source, int port) {
@@ -83,6 +74,37 @@ std::string answer_on(int socket, std::string_view until = {}) {
         answer.append(bytes, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     }
     return answer;
+}
+
+// Every head that is too large gets 431 from the server itself, whether as a whole or in one line, and a
+// target that is too long 414, as HTTP has it; the library would otherwise call a long line malformed.
+TEST_F(game_server_over_http, heads_are_bounded_as_a_whole_and_in_each_line) {
+    constexpr std::size_t line = CPPHTTPLIB_HEADER_MAX_LENGTH;
+    // With "GET ", " HTTP/1.1" and the line's end.
+    constexpr std::size_t target = CPPHTTPLIB_REQUEST_URI_MAX_LENGTH - 15;
+    const auto filler = [](std::size_t line_size) {
+        return "Filler: " + std::string(line_size - 10, 'x') + "\r\n";
+    };
+    std::string many;
+    for (int count = 0; count < 40; ++count) many += filler(1000);
+    const struct {
+        std::string head;
+        std::string_view status;
+    } cases[] = {
+        {"GET /brackwind/gamesdata/missing_icon HTTP/1.1\r\n" + many + "\r\n", "431"},
+        {"GET /brackwind/gamesdata/missing_icon HTTP/1.1\r\n" + filler(line) + "\r\n", "200"},
+        {"GET /brackwind/gamesdata/missing_icon HTTP/1.1\r\n" + filler(line + 1) + "\r\n", "431"},
+        {"GET /brackwind/" + std::string(target - 11, 'a') + " HTTP/1.1\r\n\r\n", "404"},
+        {"GET /brackwind/" + std::string(target - 10, 'a') + " HTTP/1.1\r\n\r\n", "414"},
+    };
+    for (const auto& each : cases) {
+        const int socket = connect_from("127.0.0.2", server.address().port);
+        send(socket, each.head.data(), each.head.size(), MSG_NOSIGNAL);
+        const std::string answer = answer_on(socket);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 " + std::string(each.status) + " "))
+            << each.head.size() << ": " << answer.substr(0, 40);
+        close(socket);
+    }
 }
 
 // The body is gathered before its request reaches the library, so the client is told to go on once, and the
