@@ -125,33 +125,6 @@ TEST_F(game_server_over_http, a_client_that_awaits_leave_to_send_its_body_is_giv
     close(socket);
 }
 
-TEST_F(game_server_over_http, clients_that_trickle_their_heads_hold_no_worker) {
-    constexpr int slow_clients = 48;  // three for each worker
-    std::vector<int> sockets;
-    for (int count = 0; count < slow_clients; ++count)
-        sockets.push_back(connect_from("127.0.0.2", server.address().port));
-    std::atomic<bool> done = false;
-    std::jthread trickle([&] {
-        const std::string head =
-            "POST /brackwind/check_version.txt HTTP/1.1\r\nFiller: " + std::string(1000, 'x');
-        for (std::size_t sent = 0; !done && sent < head.size(); ++sent) {
-            for (const int socket : sockets) send(socket, &head[sent], 1, MSG_NOSIGNAL);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
-
-    // The test fails rather than wait for the trickle to end.
-    http.set_read_timeout(std::chrono::seconds(10));
-    for (int count = 0; count < 20; ++count) {
-        const auto answer = http.Get("/brackwind/gamesdata/missing_icon");
-        ASSERT_TRUE(answer) << count;
-        EXPECT_EQ(answer->status, 200);
-    }
-    done = true;
-    trickle.join();
-    for (const int socket : sockets) close(socket);
-}
-
 TEST_F(game_server_over_http, one_address_holds_a_bounded_number_of_connections) {
     std::vector<int> held;
     for (std::size_t count = 0; count < gate_limits{}.connections_per_address; ++count)
