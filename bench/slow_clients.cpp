@@ -45,7 +45,7 @@ constexpr int slow_addresses = 8;
 constexpr int requests = 200;
 constexpr auto longest_case = 20s;
 constexpr auto step = 50ms;
-// A little above the least pace that the server allows, 16 KiB a second.
+// A little above the least pace that the server allows on average, 16 KiB a second.
 constexpr std::size_t bytes_a_step = 1024;
 constexpr std::size_t game_size = std::size_t{16} << 20;
 
