@@ -1,6 +1,6 @@
 // brackwind-slow-clients [--against SERVER]: how long a normal request to the game server waits for its whole
-// answer of 200, how many slow clients really hold something of the server's meanwhile (the least at any
-// request), and how much memory the server takes at its peak, while other clients trickle the heads of their
+// answer of 200, how many slow clients really hold something of the server's meanwhile (the median over the
+// requests), and how much memory the server takes at its peak, while other clients trickle the heads of their
 // requests, send large bodies slowly or read a large game slowly, from eight loopback addresses besides the
 // normal requests' own. Each case has a server process of its own: this build's brackwind-server and, with
 // --against, another build's beside it, in the same run. Loopback only; each case ends after 200 requests or
@@ -177,12 +177,12 @@ void run_slow_clients(const std::vector<slow_kind>& kinds, int port, const std::
                                (each.kind->byte_by_byte && round < opening.size()
                                     ? send(each.socket, &opening[round], 1, MSG_NOSIGNAL | MSG_DONTWAIT) > 0
                                     : step_of(*each.kind, each.socket, each.heard));
-            if (alive) {
-                held += !each.kind->reads || each.heard.starts_with(taken);
-                continue;
+            if (!alive) {
+                if (each.socket >= 0) close(each.socket);
+                open(each);
             }
-            if (each.socket >= 0) close(each.socket);
-            open(each);
+            held +=
+                each.socket >= 0 && (each.kind->reads ? each.heard.starts_with(taken) : each.heard.empty());
         }
         holding = held;
         std::this_thread::sleep_for(step);
@@ -239,7 +239,11 @@ struct measured {
         return waits[std::min(waits.size() - 1, static_cast<std::size_t>(share * waits.size()))];
     }
     bool meets_goal() const { return unanswered == 0 && at(0.99) && *at(0.99) < 1000; }
-    int least_holding() const { return holding.empty() ? 0 : std::ranges::min(holding); }
+    int median_holding() const {
+        std::vector<int> sorted = holding;
+        std::ranges::sort(sorted);
+        return sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    }
 };
 
 std::string shown(std::optional<double> milliseconds) {
@@ -337,7 +341,7 @@ int main(int argc, char** argv) try {
         for (const auto& [label, program] : programs) {
             const measured result = measure(program, prepared.path(), kinds);
             const std::string held =
-                std::to_string(result.least_holding()) + " of " + std::to_string(slow_clients);
+                std::to_string(result.median_holding()) + " of " + std::to_string(slow_clients);
             // The dash for no answer takes three bytes and one column.
             const std::string p50 = shown(result.at(0.5));
             const std::string p99 = shown(result.at(0.99));
