@@ -146,6 +146,7 @@ void run_slow_clients(const std::vector<slow_kind>& kinds, int port, const std::
         int address;
         int socket = -1;
         std::string heard;  // the first bytes of the server's answer
+        int rounds = 0;     // that its connection has lasted
     };
     std::vector<client> clients;
     for (const slow_kind& kind : kinds) {
@@ -155,6 +156,7 @@ void run_slow_clients(const std::vector<slow_kind>& kinds, int port, const std::
     const auto open = [&](client& each) {
         each.socket = connect_from(each.address, port, each.kind->reads ? 64 << 10 : 0);
         each.heard.clear();
+        each.rounds = 0;
         const std::string& opening = each.kind->opening;
         // A head that is trickled begins with its first byte.
         const std::size_t first = each.kind->byte_by_byte ? 1 : opening.size();
@@ -181,8 +183,10 @@ void run_slow_clients(const std::vector<slow_kind>& kinds, int port, const std::
                 if (each.socket >= 0) close(each.socket);
                 open(each);
             }
-            held +=
-                each.socket >= 0 && (each.kind->reads ? each.heard.starts_with(taken) : each.heard.empty());
+            // A refusal comes at once, so a sender that has been heard nothing for two rounds is being taken
+            // in.
+            const bool taken_in = ++each.rounds > 2 && each.heard.empty();
+            held += each.socket >= 0 && (each.kind->reads ? each.heard.starts_with(taken) : taken_in);
         }
         holding = held;
         std::this_thread::sleep_for(step);
