@@ -80,7 +80,7 @@ private:
     void upload_project() {
         // The server gives a body as long, and counts from later.
         const auto seconds = static_cast<int>(
-            std::chrono::ceil<std::chrono::seconds>(protocol_pace.whole(pack_.size())).count());
+            std::chrono::floor<std::chrono::seconds>(protocol_pace.whole(pack_.size())).count());
         const timer_id time_out = after(seconds * frames_per_second, [this] { give_up(); });
         send(pack_upload_request(identity(), project_, pack_), [this, time_out](const answer& text) {
             stage().stop_timer(time_out);
