@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/storage/wire/transfer_pace.h"
 #include "server/client_stream.h"
 #include "server/listen_address.h"
 
