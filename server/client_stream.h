@@ -13,16 +13,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/storage/wire/transfer_pace.h"
+
 namespace brackwind::game_server {
 
-struct pace {
-    std::chrono::milliseconds grace{4000};
-    std::size_t bytes_a_second = std::size_t{16} << 10;
-
-    // When a transfer that began at `since` and has moved `moved` bytes must have moved the next.
-    std::chrono::steady_clock::time_point deadline(std::chrono::steady_clock::time_point since,
-                                                   std::size_t moved) const;
-};
+// When a body or an answer of `size` bytes, begun at `since`, whose last byte moved at `moved`, is cut: once
+// it has taken longer in all than the pace gives a transfer of its size, or gone a stall without a byte, so
+// that bytes sent early buy no idle time afterwards.
+std::chrono::steady_clock::time_point cut_at(const transfer_pace& pace,
+                                             std::chrono::steady_clock::time_point since, std::size_t size,
+                                             std::chrono::steady_clock::time_point moved);
 
 // Bytes in blocks, each of which is let go once it has been read, so that a large body read into the
 // library's own copy is not held twice.

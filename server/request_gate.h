@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/storage/wire/transfer_pace.h"
 #include "server/client_stream.h"
 #include "server/listen_address.h"
 
@@ -57,9 +58,10 @@ struct gate_limits {
     std::size_t largest_head = std::size_t{32} << 10;
     // The whole head must have come by then, whatever pace its bytes keep.
     std::chrono::milliseconds head_time{4000};
-    // A body must keep it from the end of its head, else `408`, and an answer from its first byte, else
-    // its connection is dropped.
-    pace body_pace;
+    // A body must keep it from the end of its head, else `408`, and an answer from the moment that it was
+    // made, else its connection is dropped. It is the pace that the app waits for, so that the server never
+    // cuts a link that the app still waits on.
+    transfer_pace body_pace = protocol_pace;
     std::size_t connections_per_address = 64;
     std::size_t connections = 768;
     std::size_t workers_per_address = 4;
@@ -176,6 +178,9 @@ private:
     std::map<std::string, std::size_t> bodies_for_;   // bytes of the bodies' room
     std::map<std::string, std::size_t> answers_for_;  // bytes of the answers' room
     std::size_t connections_ = 0;
+    // When accepting ran out of descriptors, not before then or until a connection closes; only the gate's
+    // thread touches it.
+    std::chrono::steady_clock::time_point accept_again_;
     std::unique_ptr<httplib::ThreadPool> workers_;
     std::thread thread_;
 };
