@@ -1,8 +1,11 @@
-// brackwind-slow-clients [--against SERVER]: how long a normal request to the game server waits, and how much
-// memory the server takes at its peak, while other clients trickle the heads of their requests, send large
-// bodies slowly or read a large game slowly, from eight loopback addresses besides the normal requests' own.
-// Each case has a server process of its own: this build's brackwind-server and, with --against, another
-// build's beside it, in the same run. Loopback only; each case ends after 200 requests or 20 seconds.
+// brackwind-slow-clients [--against SERVER]: how long a normal request to the game server waits for its whole
+// answer of 200, how many slow clients really hold something of the server's meanwhile (the median over the
+// requests), and how much memory the server takes at its peak, while other clients trickle the heads of their
+// requests, send large bodies slowly or read a large game slowly, from eight loopback addresses besides the
+// normal requests' own, or while phones publish the largest games from four. Each case has a server process
+// of its own: this build's brackwind-server and, with --against, another build's beside it, in the same run.
+// Loopback only; each case ends after 200 requests or 20 seconds, or once the phones are done, and its peak
+// memory is read then.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/storage/wire/endpoints.h"
 #include "core/storage/wire/game_pack.h"
 #include "server/test_client.h"
 #include "support/scratch_folder.h"
@@ -42,7 +47,7 @@ constexpr int slow_addresses = 8;
 constexpr int requests = 200;
 constexpr auto longest_case = 20s;
 constexpr auto step = 50ms;
-// A little above the least pace that the server allows, 16 KiB a second.
+// A little above the least pace that the server allows on average, 16 KiB a second.
 constexpr std::size_t bytes_a_step = 1024;
 constexpr std::size_t game_size = std::size_t{16} << 20;
 
@@ -119,10 +124,11 @@ struct slow_kind {
     bool byte_by_byte = false;
 };
 
-bool step_of(const slow_kind& kind, int socket) {
+bool step_of(const slow_kind& kind, int socket, std::string& heard) {
     char bytes[bytes_a_step];
     if (kind.reads) {
         const ssize_t count = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (count > 0 && heard.size() < 16) heard.append(bytes, std::min<std::size_t>(count, 16));
         return count > 0 || (count < 0 && errno == EAGAIN);
     }
     std::fill(std::begin(bytes), std::end(bytes), kind.filler);
@@ -132,12 +138,17 @@ bool step_of(const slow_kind& kind, int socket) {
     return count > 0 || (count < 0 && errno == EAGAIN);
 }
 
-// Runs the slow clients of every kind until `done`, each connecting anew whenever its connection ends.
-void run_slow_clients(const std::vector<slow_kind>& kinds, int port, const std::atomic<bool>& done) {
+// Runs the slow clients of every kind until `done`, each connecting anew whenever its connection ends or the
+// server has answered what it sent. After each round, `holding` tells how many of them really hold something
+// of the server's: a connection that is still taking a request, or an answer of 200 that is being read.
+void run_slow_clients(const std::vector<slow_kind>& kinds, int port, const std::atomic<bool>& done,
+                      std::atomic<int>& holding) {
     struct client {
         const slow_kind* kind;
         int address;
         int socket = -1;
+        std::string heard;  // the first bytes of the server's answer
+        int rounds = 0;     // that its connection has lasted
     };
     std::vector<client> clients;
     for (const slow_kind& kind : kinds) {
@@ -146,23 +157,40 @@ void run_slow_clients(const std::vector<slow_kind>& kinds, int port, const std::
     }
     const auto open = [&](client& each) {
         each.socket = connect_from(each.address, port, each.kind->reads ? 64 << 10 : 0);
+        each.heard.clear();
+        each.rounds = 0;
         const std::string& opening = each.kind->opening;
         // A head that is trickled begins with its first byte.
         const std::size_t first = each.kind->byte_by_byte ? 1 : opening.size();
         if (each.socket >= 0) send(each.socket, opening.data(), first, MSG_NOSIGNAL);
     };
     for (client& each : clients) open(each);
+    constexpr std::string_view taken = "HTTP/1.1 200 ";
     for (std::size_t round = 1; !done; ++round) {
+        int held = 0;
         for (client& each : clients) {
             const std::string& opening = each.kind->opening;
-            const bool alive = each.socket >= 0 &&
+            // A reader hears its answer as it reads; a sender, only once it has been refused or cut.
+            if (each.socket >= 0 && !each.kind->reads && each.heard.empty()) {
+                char first[16];
+                const ssize_t count = recv(each.socket, first, sizeof first, MSG_DONTWAIT | MSG_PEEK);
+                if (count > 0) each.heard.assign(first, static_cast<std::size_t>(count));
+            }
+            const bool answered = !each.kind->reads && !each.heard.empty();
+            const bool alive = each.socket >= 0 && !answered &&
                                (each.kind->byte_by_byte && round < opening.size()
                                     ? send(each.socket, &opening[round], 1, MSG_NOSIGNAL | MSG_DONTWAIT) > 0
-                                    : step_of(*each.kind, each.socket));
-            if (alive) continue;
-            if (each.socket >= 0) close(each.socket);
-            open(each);
+                                    : step_of(*each.kind, each.socket, each.heard));
+            if (!alive) {
+                if (each.socket >= 0) close(each.socket);
+                open(each);
+            }
+            // A refusal comes at once, so a sender that has been heard nothing for two rounds is being taken
+            // in.
+            const bool taken_in = ++each.rounds > 2 && each.heard.empty();
+            held += each.socket >= 0 && (each.kind->reads ? each.heard.starts_with(taken) : taken_in);
         }
+        holding = held;
         std::this_thread::sleep_for(step);
     }
     for (const client& each : clients) {
@@ -170,17 +198,113 @@ void run_slow_clients(const std::vector<slow_kind>& kinds, int port, const std::
     }
 }
 
-// The time to the first byte of the answer, or nothing when none came in two seconds.
+// A POST from 127.0.0.N that waits for the whole answer; its body when it was 200, else nothing.
+std::optional<std::string> post_from(int source, int port, const std::string& target,
+                                     const std::string& body) {
+    const int socket = connect_from(source, port);
+    if (socket < 0) return std::nullopt;
+    const std::string request = "POST " + target +
+                                " HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(body.size()) +
+                                "\r\nConnection: close\r\n\r\n" + body;
+    bool sent = true;
+    for (std::size_t at = 0; sent && at < request.size();) {
+        const ssize_t count = send(socket, request.data() + at, request.size() - at, MSG_NOSIGNAL);
+        sent = count > 0;
+        if (sent) at += static_cast<std::size_t>(count);
+    }
+    std::string answer;
+    char bytes[16384];
+    for (ssize_t count = 0; (count = recv(socket, bytes, sizeof bytes, 0)) > 0;) answer.append(bytes, count);
+    close(socket);
+    const auto head_end = answer.find("\r\n\r\n");
+    if (head_end == answer.npos || !answer.starts_with("HTTP/1.1 200")) return std::nullopt;
+    return answer.substr(head_end + 4);
+}
+
+// Bytes that do not compress, so that an archive keeps the size of its pack.
+std::string noise(std::size_t size, std::uint32_t state) {
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) {
+        state = state * 1664525 + 1013904223;
+        byte = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+// A well-formed pack of `size` bytes or a little less, in files of up to 4 MiB.
+std::string pack_filling(std::size_t size) {
+    const std::size_t files = size / (std::size_t{4} << 20) + 1;
+    const std::string content = noise(size - files * 64, 1);
+    std::vector<std::string> names;
+    std::vector<pack_entry> entries;
+    for (std::size_t file = 0; file < files; ++file) names.push_back("f" + std::to_string(file) + ".dat");
+    for (std::size_t file = 0; file < files; ++file) {
+        entries.push_back(
+            {plain_file_name::from(names[file]).value(),
+             std::string_view(content).substr(file * content.size() / files, content.size() / files)});
+    }
+    std::string pack = encode_pack(entries).value();
+    if (pack.size() > size) throw std::runtime_error("the pack came out too large");
+    return pack;
+}
+
+// Phones that publish large games, four from each of their addresses, each game `rounds` times; a publish
+// that the server refuses, as one that is busy may, is tried again. How many were published.
+int publish_from_phones(int port, int addresses, int rounds, const std::string& pack) {
+    std::atomic<int> published = 0;
+    std::vector<std::jthread> phones;
+    for (int phone = 0; phone < 4 * addresses; ++phone) {
+        phones.emplace_back([&, phone] {
+            const int source = 2 + phone % addresses;
+            const connection from_there{[=](const std::string& target, const std::string& body) {
+                                            return post_from(source, port, target, body);
+                                        },
+                                        [](const std::string&) { return std::optional<std::string>(); }};
+            const test_client developer(from_there, "Phone");
+            const test_game game{.filename = "p" + std::to_string(phone), .pack = pack};
+            for (int round = 0; round < rounds; ++round) {
+                for (int attempt = 0; attempt < 50; ++attempt) {
+                    if (developer.publish_from_phone(game)) {
+                        ++published;
+                        break;
+                    }
+                    std::this_thread::sleep_for(100ms);
+                }
+            }
+        });
+    }
+    phones.clear();
+    return published;
+}
+
+// The time until the whole answer has come, or nothing when it did not come whole, with status 200 and the
+// body that its head announced, within two seconds.
 std::optional<clock_type::duration> one_request(int port) {
     const auto start = clock_type::now();
+    const auto end = start + 2s;
     const int socket = connect_from(1, port);
     constexpr std::string_view request = "GET /brackwind/gamesdata/missing_icon HTTP/1.1\r\nHost: a\r\n\r\n";
-    if (socket < 0 || send(socket, request.data(), request.size(), MSG_NOSIGNAL) < 0) return std::nullopt;
+    if (socket < 0 || send(socket, request.data(), request.size(), MSG_NOSIGNAL) < 0) {
+        if (socket >= 0) close(socket);
+        return std::nullopt;
+    }
+    std::string answer;
+    std::optional<std::size_t> whole;
     pollfd watched{socket, POLLIN, 0};
-    char first = 0;
-    const bool answered = poll(&watched, 1, 2000) == 1 && recv(socket, &first, 1, 0) == 1;
+    while (!(whole && answer.size() >= *whole) && clock_type::now() < end) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - clock_type::now()).count();
+        char bytes[4096];
+        const ssize_t count =
+            poll(&watched, 1, static_cast<int>(left)) == 1 ? recv(socket, bytes, sizeof bytes, 0) : 0;
+        if (count <= 0) break;
+        answer.append(bytes, static_cast<std::size_t>(count));
+        const auto head_end = answer.find("\r\n\r\n");
+        const auto length = answer.find("\r\nContent-Length: ");
+        if (!whole && head_end != answer.npos && length < head_end)
+            whole = head_end + 4 + std::strtoull(answer.c_str() + length + 18, nullptr, 10);
+    }
     close(socket);
-    if (!answered) return std::nullopt;
+    if (!answer.starts_with("HTTP/1.1 200 ") || !whole || answer.size() != *whole) return std::nullopt;
     return clock_type::now() - start;
 }
 
@@ -188,36 +312,65 @@ double milliseconds(clock_type::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// Slow clients of those kinds, and phones that publish large games meanwhile.
+struct load {
+    std::vector<slow_kind> slow;
+    int publishing_addresses = 0;
+    int publish_rounds = 0;
+};
+
 struct measured {
     std::vector<double> waits;
     int unanswered = 0;
+    int published = 0;
+    std::vector<int> holding;  // the slow clients that held something, at each request
     double peak_mebibytes = 0;
 
-    double at(double share) const {
-        return waits.empty()
-                   ? 0.0
-                   : waits[std::min(waits.size() - 1, static_cast<std::size_t>(share * waits.size()))];
+    // Nothing when no request was answered.
+    std::optional<double> at(double share) const {
+        if (waits.empty()) return std::nullopt;
+        return waits[std::min(waits.size() - 1, static_cast<std::size_t>(share * waits.size()))];
     }
-    bool meets_goal() const { return unanswered == 0 && at(0.99) < 1000; }
+    bool meets_goal() const { return unanswered == 0 && at(0.99) && *at(0.99) < 1000; }
+    int median_holding() const {
+        std::vector<int> sorted = holding;
+        std::ranges::sort(sorted);
+        return sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    }
 };
 
-measured measure(const std::string& program, const std::filesystem::path& prepared,
-                 const std::vector<slow_kind>& kinds) {
+std::string shown(std::optional<double> milliseconds) {
+    if (!milliseconds) return "\u2013";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", *milliseconds);
+    return text;
+}
+
+measured measure(const std::string& program, const std::filesystem::path& prepared, const load& kinds,
+                 const std::string& large_pack) {
     const scratch_folder folder;
     std::filesystem::copy(prepared, folder.path(), std::filesystem::copy_options::recursive);
     const server_process server(program, folder.path());
     std::atomic<bool> done = false;
-    std::jthread slow([&] { run_slow_clients(kinds, server.port(), done); });
+    std::atomic<int> holding = 0;
+    std::jthread slow([&] { run_slow_clients(kinds.slow, server.port(), done, holding); });
+    measured result;
+    std::jthread phones([&] {
+        if (kinds.publishing_addresses > 0)
+            result.published = publish_from_phones(server.port(), kinds.publishing_addresses,
+                                                   kinds.publish_rounds, large_pack);
+    });
     // Let the slow clients take their places first.
     std::this_thread::sleep_for(2s);
 
-    measured result;
     const auto end = clock_type::now() + longest_case;
     for (int count = 0; count < requests && clock_type::now() < end; ++count) {
         const auto wait = one_request(server.port());
         wait ? result.waits.push_back(milliseconds(*wait)) : void(++result.unanswered);
+        result.holding.push_back(holding);
         std::this_thread::sleep_for(20ms);
     }
+    phones.join();
     result.peak_mebibytes = server.peak_mebibytes();
     done = true;
     slow.join();
@@ -230,12 +383,7 @@ std::string prepare(const std::string& program, const std::filesystem::path& fol
     const server_process server(program, folder);
     const test_client developer(connect_to(listen_address{"127.0.0.1", server.port()}), "Slow");
     // Bytes that do not compress, so that the archive keeps the size of the pack, in files of 4 MiB.
-    std::string content(game_size, '\0');
-    std::uint32_t state = 1;
-    for (char& byte : content) {
-        state = state * 1664525 + 1013904223;
-        byte = static_cast<char>(state >> 24);
-    }
+    const std::string content = noise(game_size, 1);
     std::vector<pack_entry> files;
     const std::vector<std::string> names{"a.dat", "b.dat", "c.dat", "d.dat"};
     for (std::size_t part = 0; part < names.size(); ++part) {
@@ -271,21 +419,35 @@ int main(int argc, char** argv) try {
     const slow_kind slow_readers{.clients = 64,
                                  .opening = "GET /brackwind/gamesdata/_w" + game + ".zip HTTP/1.1\r\n\r\n",
                                  .reads = true};
-    const std::vector<std::pair<const char*, std::vector<slow_kind>>> cases{
-        {"256 trickled heads", {trickled_heads}},
-        {"64 slow bodies of 64 MiB", {slow_bodies}},
-        {"64 slow readers of a 16 MiB game", {slow_readers}},
-        {"64 slow bodies, 64 slow readers", {slow_bodies, slow_readers}},
+    const std::vector<std::pair<const char*, load>> cases{
+        {"256 trickled heads", {{trickled_heads}}},
+        {"64 slow bodies of 64 MiB", {{slow_bodies}}},
+        {"64 slow readers of a 16 MiB game", {{slow_readers}}},
+        {"64 slow bodies, 64 slow readers", {{slow_bodies, slow_readers}}},
+        // Each of 16 phones publishes a game of 64 MiB three times.
+        {"16 phones publish 48 of 64 MiB", {.publishing_addresses = 4, .publish_rounds = 3}},
     };
+    const std::string large_pack = pack_filling(largest_pack);
 
-    std::printf("%-34s %-11s %8s %10s %8s %8s %9s\n", "slow clients", "server", "answered", "not in 2 s",
-                "p50 ms", "p99 ms", "peak MiB");
+    std::printf("%-34s %-11s %8s %12s %8s %8s %12s %9s %9s\n", "slow clients", "server", "answered",
+                "not in 2 s", "p50 ms", "p99 ms", "slow holding", "peak MiB", "published");
     bool met = true;
     for (const auto& [name, kinds] : cases) {
+        int slow_clients = 0;
+        for (const slow_kind& kind : kinds.slow) slow_clients += kind.clients;
         for (const auto& [label, program] : programs) {
-            const measured result = measure(program, prepared.path(), kinds);
-            std::printf("%-34s %-11s %8zu %10d %8.1f %8.1f %9.0f\n", name, label.c_str(), result.waits.size(),
-                        result.unanswered, result.at(0.5), result.at(0.99), result.peak_mebibytes);
+            const measured result = measure(program, prepared.path(), kinds, large_pack);
+            const std::string held =
+                std::to_string(result.median_holding()) + " of " + std::to_string(slow_clients);
+            // The dash for no answer takes three bytes and one column.
+            const std::string p50 = shown(result.at(0.5));
+            const std::string p99 = shown(result.at(0.99));
+            std::printf("%-34s %-11s %8zu %12d %*s %*s %12s %9.0f %9s\n", name, label.c_str(),
+                        result.waits.size(), result.unanswered,
+                        p50.size() > 2 && !std::isdigit(p50[0]) ? 10 : 8, p50.c_str(),
+                        p99.size() > 2 && !std::isdigit(p99[0]) ? 10 : 8, p99.c_str(), held.c_str(),
+                        result.peak_mebibytes,
+                        kinds.publishing_addresses > 0 ? std::to_string(result.published).c_str() : "\u2013");
             std::fflush(stdout);
             if (program == own) met = met && result.meets_goal();
         }

@@ -27,8 +27,9 @@ void ip_and_port(const sockaddr_storage& address, std::string& ip, int& port) {
 
 }  // namespace
 
-clock::time_point pace::deadline(clock::time_point since, std::size_t moved) const {
-    return since + grace + std::chrono::milliseconds(moved * 1000 / bytes_a_second);
+clock::time_point cut_at(const transfer_pace& pace, clock::time_point since, std::size_t size,
+                         clock::time_point moved) {
+    return std::min(since + pace.whole(size), moved + pace.stall);
 }
 
 void gathered_bytes::append(std::string_view bytes) {

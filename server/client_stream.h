@@ -13,16 +13,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/storage/wire/transfer_pace.h"
+
 namespace brackwind::game_server {
 
-struct pace {
-    std::chrono::milliseconds grace{4000};
-    std::size_t bytes_a_second = std::size_t{16} << 10;
-
-    // When a transfer that began at `since` and has moved `moved` bytes must have moved the next.
-    std::chrono::steady_clock::time_point deadline(std::chrono::steady_clock::time_point since,
-                                                   std::size_t moved) const;
-};
+// When a body or an answer of `size` bytes, begun at `since`, whose last byte moved at `moved`, is cut: once
+// it has taken longer in all than the pace gives a transfer of its size, or gone a stall without a byte, so
+// that bytes sent early buy no idle time afterwards.
+std::chrono::steady_clock::time_point cut_at(const transfer_pace& pace,
+                                             std::chrono::steady_clock::time_point since, std::size_t size,
+                                             std::chrono::steady_clock::time_point moved);
 
 // Bytes in blocks, each of which is let go once it has been read, so that a large body read into the
 // library's own copy is not held twice.
@@ -44,8 +44,12 @@ private:
 
 class client_stream : public httplib::Stream {
 public:
-    // Does not own the socket.
-    client_stream(int socket, gathered_bytes request) : socket_(socket), request_(std::move(request)) {}
+    // Does not own the socket. Room for an answer of the expected size is made at once, so that a large one
+    // is never copied as it grows.
+    client_stream(int socket, gathered_bytes request, std::size_t expected_answer = 0)
+        : socket_(socket), request_(std::move(request)) {
+        written_.reserve(expected_answer);
+    }
 
     // The gathered bytes; then nothing, as if the client had gone quiet.
     ssize_t read(char* bytes, std::size_t length) override;

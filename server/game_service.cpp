@@ -99,12 +99,14 @@ std::optional<std::size_t> game_service::largest_body(std::string_view target) {
     return request->which == endpoint::pack_upload ? largest_upload_body : largest_field_body;
 }
 
-std::optional<std::string> game_service::post(std::string_view target, std::string_view body) {
+std::optional<std::string> game_service::post(std::string_view target, std::string body) {
     const auto limit = largest_body(target);
     if (!limit) return std::nullopt;
     try {
         require(body.size() <= *limit);
         return answer(match_endpoint(target).value(), body);
+    } catch (const busy&) {
+        throw;
     } catch (const refusal&) {
         return verdict(false);
     } catch (const std::exception& fault) {
@@ -117,12 +119,17 @@ std::optional<std::string> game_service::get(std::string_view target) {
     return about_game_file(target, [&](std::string_view name) { return shelf_.fetch(name); });
 }
 
+std::optional<archive_reader> game_service::open_archive(std::string_view target) const {
+    return about_game_file(target, [&](std::string_view name) { return shelf_.open_archive(name); });
+}
+
 std::optional<std::size_t> game_service::archive_size(std::string_view target) const {
     return about_game_file(target, [&](std::string_view name) { return shelf_.archive_size(name); });
 }
 
-std::string game_service::answer(const endpoint_match& request, std::string_view body) {
-    const request_fields fields(request.which == endpoint::pack_upload ? "" : body);
+std::string game_service::answer(const endpoint_match& request, std::string& body) {
+    const request_fields fields(request.which == endpoint::pack_upload ? std::string_view()
+                                                                       : std::string_view(body));
     switch (request.which) {
     case endpoint::version_check: return BRACKWIND_VERSION;
     case endpoint::register_device: return register_device(fields);
@@ -187,28 +194,32 @@ bool game_service::take_part(const request_fields& fields) {
     return uploads_.add_part(upload_of(game), required(fields.number('c')), bytes);
 }
 
-bool game_service::take_whole_pack(std::string_view body) {
+// The pack keeps the body's bytes, which are never copied.
+bool game_service::take_whole_pack(std::string& body) {
     const pack_upload upload = required(decode_pack_upload(body));
     const upload_owner owner = required(upload_owner::from_upload_name(upload.upload_name));
     const std::int64_t developer = required(database_.find_developer(owner.developer_uid));
-    uploads_.begin({.key = {developer, upload_key::named_by::project_uid, owner.project_uid},
-                    .pack = std::string(upload.pack)});
+    const std::size_t pack_start = static_cast<std::size_t>(upload.pack.data() - body.data());
+    const std::size_t pack_size = upload.pack.size();
+    body.erase(0, pack_start).resize(pack_size);
+    uploads_.begin(
+        {.key = {developer, upload_key::named_by::project_uid, owner.project_uid}, .pack = std::move(body)});
     return true;
 }
 
 bool game_service::finalize(const request_fields& fields) {
     const game_key game = game_of(fields);
-    const pending_upload upload = required(uploads_.take(upload_of(game)));
-    return shelf_.publish(game, upload.details, upload.pack);
+    const finalizing_upload taken = required(uploads_.take_to_finalize(upload_of(game)));
+    return shelf_.publish(game, taken.upload.details, taken.upload.pack);
 }
 
 bool game_service::finalize_whole_pack(const request_fields& fields) {
     const game_key game = game_of(fields);
     const upload_owner owner = required(upload_owner::from_upload_name(required(fields.raw('n'))));
     require(owner.developer_uid == fields.text('u'));
-    const pending_upload sent =
-        required(uploads_.take({game.developer, upload_key::named_by::project_uid, owner.project_uid}));
-    return shelf_.publish(game, required(uploads_.take(upload_of(game))).details, sent.pack);
+    const finalizing_upload sent = required(
+        uploads_.take_to_finalize({game.developer, upload_key::named_by::project_uid, owner.project_uid}));
+    return shelf_.publish(game, required(uploads_.take(upload_of(game))).details, sent.upload.pack);
 }
 
 std::string game_service::list_public_games(const request_fields& fields) const {

@@ -30,22 +30,27 @@ public:
     // The most bytes that a POST to the target may carry; nothing when the target takes no POST.
     static std::optional<std::size_t> largest_body(std::string_view target);
 
-    // Each gives nothing when there is no such target.
-    std::optional<std::string> post(std::string_view target, std::string_view body);
+    // Thrown by `post` when the server has no room to answer the request now, which may be sent again.
+    using busy = pending_uploads::busy;
+
+    // Each gives nothing when there is no such target. The body is taken, so that a pack can keep its bytes.
+    std::optional<std::string> post(std::string_view target, std::string body);
     std::optional<std::string> get(std::string_view target);
+    // The game's archive that `get` would answer, open for reading; nothing for any other target.
+    std::optional<archive_reader> open_archive(std::string_view target) const;
     // The size of the game's archive that `get` would answer now, without reading it; nothing for any
     // other target.
     std::optional<std::size_t> archive_size(std::string_view target) const;
 
 private:
-    std::string answer(const endpoint_match& request, std::string_view body);
+    std::string answer(const endpoint_match& request, std::string& body);
 
     std::string register_device(const request_fields& fields);
     bool set_state(const request_fields& fields);
     bool clean_up(const request_fields& fields);
     bool take_details(const request_fields& fields);
     bool take_part(const request_fields& fields);
-    bool take_whole_pack(std::string_view body);
+    bool take_whole_pack(std::string& body);
     bool finalize(const request_fields& fields);
     bool finalize_whole_pack(const request_fields& fields);
     std::string list_public_games(const request_fields& fields) const;

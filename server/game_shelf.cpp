@@ -1,5 +1,10 @@
 #include "server/game_shelf.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <stdexcept>
 
 #include "core/storage/wire/endpoints.h"
@@ -88,6 +93,34 @@ std::optional<std::size_t> game_shelf::archive_size(std::string_view name) const
     const auto archive = database_.public_archive_of(*game);
     const auto size = archive ? get_filesize(folder_ / *archive) : std::nullopt;
     return size ? std::optional<std::size_t>(*size) : std::nullopt;
+}
+
+archive_reader::~archive_reader() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::size_t archive_reader::read(std::size_t offset, char* into, std::size_t length) const {
+    for (;;) {
+        const ssize_t count = pread(descriptor_, into, length, static_cast<off_t>(offset));
+        if (count >= 0) return static_cast<std::size_t>(count);
+        if (errno != EINTR) return 0;
+    }
+}
+
+std::optional<archive_reader> game_shelf::open_archive(std::string_view name) const {
+    const auto game = number_within(name);
+    if (!game || name != game_archive_name(game_id(*game)).text()) return std::nullopt;
+    const std::shared_lock lock(archives_mutex_);
+    const auto archive = database_.public_archive_of(*game);
+    if (!archive) return std::nullopt;
+    const int descriptor = open((folder_ / *archive).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    struct stat file {};
+    if (fstat(descriptor, &file) != 0) {
+        close(descriptor);
+        return std::nullopt;
+    }
+    return std::optional<archive_reader>(std::in_place, descriptor, static_cast<std::size_t>(file.st_size));
 }
 
 void game_shelf::delete_leftovers() {

@@ -34,10 +34,32 @@ std::optional<pending_upload> pending_uploads::take(const upload_key& key) {
     return taken;
 }
 
+std::optional<finalizing_upload> pending_uploads::take_to_finalize(const upload_key& key) {
+    const std::scoped_lock lock(mutex_);
+    const auto upload = std::ranges::find(uploads_, key, &pending_upload::key);
+    if (upload == uploads_.end()) return std::nullopt;
+    const std::size_t cost = finalizing_cost(upload->pack.size());
+    if (cost > limits_.pack_bytes - std::min(limits_.pack_bytes, finalizing_)) throw busy{};
+    finalizing_ += cost;
+    finalizing_upload taken(std::move(*upload), *this, cost);
+    uploads_.erase(upload);
+    keep_within_limits();
+    return taken;
+}
+
+finalizing_upload::~finalizing_upload() {
+    if (from_) from_->finished(held_);
+}
+
+void pending_uploads::finished(std::size_t held) {
+    const std::scoped_lock lock(mutex_);
+    finalizing_ -= held;
+}
+
 void pending_uploads::keep_within_limits() {
-    std::size_t pack_bytes = 0;
+    std::size_t pack_bytes = finalizing_;
     for (const auto& upload : uploads_) pack_bytes += upload.pack.size();
-    while (uploads_.size() > limits_.uploads || pack_bytes > limits_.pack_bytes) {
+    while (!uploads_.empty() && (uploads_.size() > limits_.uploads || pack_bytes > limits_.pack_bytes)) {
         pack_bytes -= uploads_.back().pack.size();
         uploads_.pop_back();
     }

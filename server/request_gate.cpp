@@ -84,6 +84,7 @@ std::string_view without_blanks(std::string_view text) {
 struct request_line {
     std::string_view method;
     std::string_view target;
+    std::string_view version;
 };
 
 std::optional<request_line> request_line_of(std::string_view head) {
@@ -92,7 +93,24 @@ std::optional<request_line> request_line_of(std::string_view head) {
     const auto target_end = line.find(' ', target_start + 1);
     if (target_start == line.npos || target_end == line.npos) return std::nullopt;
     return request_line{line.substr(0, target_start),
-                        line.substr(target_start + 1, target_end - target_start - 1)};
+                        line.substr(target_start + 1, target_end - target_start - 1),
+                        line.substr(target_end + 1)};
+}
+
+// The library takes no line of a head longer than these, its end included: one that begins a request, whose
+// target makes it long, gets 414 as HTTP has it; a header line, as the protocol says, 431. The gate answers
+// both itself, since the library would call a long header line malformed.
+constexpr std::size_t longest_request_line = CPPHTTPLIB_REQUEST_URI_MAX_LENGTH;
+constexpr std::size_t longest_line = CPPHTTPLIB_HEADER_MAX_LENGTH;
+
+// Of the lines after the request's own.
+bool has_long_line(std::string_view head) {
+    for (std::size_t at = head.find("\r\n") + 2; at < head.size();) {
+        const auto end = std::min(head.find("\r\n", at), head.size());
+        if (end + 2 - at > longest_line) return true;
+        at = end + 2;
+    }
+    return false;
 }
 
 // What a head says of its body.
@@ -127,6 +145,24 @@ announced_body announced_in(std::string_view head) {
     return body;
 }
 
+// Takes room from an address's share of a room and from the room, if both have it; with the counts' mutex.
+bool try_hold_shared(shared_room& room, std::map<std::string, std::size_t>& held_for, std::size_t share,
+                     const std::string& address, std::size_t bytes) {
+    if (bytes == 0) return true;
+    const auto found = held_for.find(address);
+    const std::size_t held = found == held_for.end() ? 0 : found->second;
+    if (bytes > share - std::min(share, held) || !room.try_hold(bytes)) return false;
+    held_for[address] = held + bytes;
+    return true;
+}
+
+void release_shared(shared_room& room, std::map<std::string, std::size_t>& held_for,
+                    const std::string& address, std::size_t bytes) {
+    if (bytes == 0) return;
+    room.release(bytes);
+    if ((held_for[address] -= bytes) == 0) held_for.erase(address);
+}
+
 }  // namespace
 
 struct request_gate::arrival {
@@ -141,6 +177,7 @@ struct request_gate::arrival {
     std::size_t body_received = 0;
     std::size_t body_held = 0;  // of the bodies' room
     clock::time_point head_came;
+    clock::time_point moved;  // the last byte of the body
     clock::time_point deadline;
     bool parting = false;  // answered, and waiting for the client to go
 };
@@ -153,6 +190,7 @@ struct request_gate::departure {
     std::size_t sent = 0;
     std::size_t held = 0;  // of the answers' room; while it is made, what it was expected to need
     clock::time_point since;
+    clock::time_point moved;  // the last byte sent
     clock::time_point deadline;
 };
 
@@ -195,8 +233,11 @@ void request_gate::take_connections() {
     std::map<int, departure> departing;
     std::vector<pollfd> watched;
     for (;;) {
-        watched.assign({{wake_, POLLIN, 0}, {listening_.get(), POLLIN, 0}});
-        clock::time_point next = clock::now() + longest_wait;
+        // Out of descriptors, accepting would fail at once again, until a connection closes or, for those
+        // that others free, a while has passed.
+        const bool accepting = clock::now() >= accept_again_;
+        watched.assign({{wake_, POLLIN, 0}, {listening_.get(), accepting ? short{POLLIN} : short{0}, 0}});
+        clock::time_point next = accepting ? clock::now() + longest_wait : accept_again_;
         for (const auto& [socket, coming] : arriving) {
             watched.push_back({socket, POLLIN, 0});
             next = std::min(next, coming.deadline);
@@ -214,7 +255,7 @@ void request_gate::take_connections() {
             [[maybe_unused]] const auto read = ::read(wake_, &count, sizeof count);
             if (stopping_) break;
         }
-        if (watched[1].revents != 0) accept_all(arriving);
+        if (accepting && watched[1].revents != 0) accept_all(arriving);
 
         const auto now = clock::now();
         for (auto each = watched.begin() + 2; each != watched.end(); ++each) {
@@ -258,7 +299,12 @@ void request_gate::accept_all(std::map<int, arrival>& arriving) {
         socklen_t size = sizeof peer;
         const int socket = accept4(listening_.get(), reinterpret_cast<sockaddr*>(&peer), &size,
                                    SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0) return;
+        if (socket < 0) {
+            // The connection stays in the listening queue meanwhile.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                accept_again_ = clock::now() + longest_wait;
+            return;
+        }
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 
@@ -313,7 +359,8 @@ bool request_gate::read_from(arrival& coming) {
             coming.socket = -1;
             return false;
         }
-        coming.deadline = limits_.body_pace.deadline(coming.head_came, coming.body_received);
+        coming.moved = clock::now();
+        coming.deadline = cut_at(limits_.body_pace, coming.head_came, coming.body_wanted, coming.moved);
     }
 }
 
@@ -321,7 +368,10 @@ bool request_gate::begin_body(arrival& coming, std::size_t head_size) {
     const std::string_view head = std::string_view(coming.head).substr(0, head_size);
     coming.head_whole = true;
     coming.head_came = clock::now();
-    if (const auto request = request_line_of(head)) {
+    const auto request = request_line_of(head);
+    if (head.find("\r\n") + 2 > longest_request_line) return refuse(coming, "414 URI Too Long"), false;
+    if (has_long_line(head)) return refuse(coming, "431 Request Header Fields Too Large"), false;
+    if (request) {
         coming.method = request->method;
         coming.target = request->target;
         if (const auto allowed = allowance_(coming.method, coming.target)) {
@@ -335,7 +385,8 @@ bool request_gate::begin_body(arrival& coming, std::size_t head_size) {
                 return refuse(coming, "503 Service Unavailable"), false;
             coming.body_wanted = coming.body_held = length;
             constexpr std::string_view go_on = "HTTP/1.1 100 Continue\r\n\r\n";
-            if (length > 0 && body.continue_awaited)
+            // An HTTP/1.0 client knows no such answer, and takes it for the real one.
+            if (length > 0 && body.continue_awaited && request->version == "HTTP/1.1")
                 send(coming.socket, go_on.data(), go_on.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         }
     }
@@ -368,13 +419,12 @@ void request_gate::hand_on(arrival coming) {
     workers_->enqueue([this, socket = coming.socket, request = std::move(coming.request),
                        address = std::move(coming.address), method = std::move(coming.method),
                        target = std::move(coming.target), body_held = coming.body_held]() mutable {
-        // An answer that is known to find no room is never made. While it is made, the library holds what
-        // it made and the stream its copy.
-        const std::size_t making = 2 * (estimate_ ? estimate_(method, target) : 0);
+        // An answer that is known to find no room is never made.
+        const std::size_t making = estimate_ ? estimate_(method, target) : 0;
         std::string answer(busy_answer);
-        const bool held = answers_.try_hold(making);
+        const bool held = try_hold_answer(address, making);
         if (held) {
-            client_stream stream(socket, std::move(request));
+            client_stream stream(socket, std::move(request), making);
             serve_(stream);
             answer = stream.take_answer();
         }
@@ -418,14 +468,14 @@ void request_gate::take_answers(std::map<int, departure>& departing, std::map<in
     for (departure& going : answered) {
         // What was expected gives way to what was made.
         release(going);
-        if (answers_.try_hold(going.answer.size())) {
+        if (try_hold_answer(going.address, going.answer.size())) {
             going.held = going.answer.size();
         } else {
             // The answer that was made is let go now, and the client may ask again.
             going.answer = busy_answer;
         }
-        going.deadline = limits_.body_pace.deadline(now, 0);
-        going.since = now;
+        going.since = going.moved = now;
+        going.deadline = cut_at(limits_.body_pace, now, going.answer.size(), now);
         // Most answers fit into the socket's buffer at once.
         send_to(going, arriving);
         if (going.socket >= 0) departing.emplace(going.socket, std::move(going));
@@ -438,18 +488,19 @@ void request_gate::send_to(departure& going, std::map<int, arrival>& arriving) {
                                    going.answer.size() - going.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0 && errno == EAGAIN) {
-            going.deadline = limits_.body_pace.deadline(going.since, going.sent);
+            going.deadline = cut_at(limits_.body_pace, going.since, going.answer.size(), going.moved);
             return;
         }
         if (count <= 0) return drop(going);
         going.sent += static_cast<std::size_t>(count);
+        going.moved = clock::now();
     }
     // Closed at once, the connection could be reset while the answer is still on its way, if the client
     // has sent more than was read.
+    release(going);
     arrival parting{.socket = going.socket, .address = std::move(going.address)};
     part(parting);
     arriving.emplace(parting.socket, std::move(parting));
-    release(going);
     going.answer = {};
     going.socket = -1;
 }
@@ -463,7 +514,8 @@ void request_gate::drop(departure& going) {
 }
 
 void request_gate::release(departure& going) {
-    answers_.release(going.held);
+    const std::scoped_lock counting(counts_mutex_);
+    release_shared(answers_, answers_for_, going.address, going.held);
     going.held = 0;
 }
 
@@ -487,20 +539,17 @@ void request_gate::part(arrival& coming) {
 }
 
 bool request_gate::try_hold_body(const std::string& address, std::size_t bytes) {
-    if (bytes == 0) return true;
     const std::scoped_lock counting(counts_mutex_);
-    const auto found = bodies_for_.find(address);
-    const std::size_t held = found == bodies_for_.end() ? 0 : found->second;
-    const std::size_t share = limits_.body_share_per_address;
-    if (bytes > share - std::min(share, held) || !bodies_.try_hold(bytes)) return false;
-    bodies_for_[address] = held + bytes;
-    return true;
+    return try_hold_shared(bodies_, bodies_for_, limits_.body_share_per_address, address, bytes);
 }
 
 void request_gate::release_body(const std::string& address, std::size_t bytes) {
-    if (bytes == 0) return;
-    bodies_.release(bytes);
-    if ((bodies_for_[address] -= bytes) == 0) bodies_for_.erase(address);
+    release_shared(bodies_, bodies_for_, address, bytes);
+}
+
+bool request_gate::try_hold_answer(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock counting(counts_mutex_);
+    return try_hold_shared(answers_, answers_for_, limits_.answer_share_per_address, address, bytes);
 }
 
 void request_gate::let_go(arrival& coming) {
@@ -514,6 +563,7 @@ void request_gate::let_go(arrival& coming) {
 }
 
 void request_gate::leave(const std::string& address) {
+    accept_again_ = {};
     const std::scoped_lock counting(counts_mutex_);
     --connections_;
     if (--per_address_[address] == 0) per_address_.erase(address);

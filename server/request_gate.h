@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/storage/wire/transfer_pace.h"
 #include "server/client_stream.h"
 #include "server/listen_address.h"
 
@@ -57,9 +58,10 @@ struct gate_limits {
     std::size_t largest_head = std::size_t{32} << 10;
     // The whole head must have come by then, whatever pace its bytes keep.
     std::chrono::milliseconds head_time{4000};
-    // A body must keep it from the end of its head, else `408`, and an answer from its first byte, else
-    // its connection is dropped.
-    pace body_pace;
+    // A body must keep it from the end of its head, else `408`, and an answer from the moment that it was
+    // made, else its connection is dropped. It is the pace that the app waits for, so that the server never
+    // cuts a link that the app still waits on.
+    transfer_pace body_pace = protocol_pace;
     std::size_t connections_per_address = 64;
     std::size_t connections = 768;
     std::size_t workers_per_address = 4;
@@ -76,6 +78,8 @@ struct gate_limits {
     room_limits answers{.size = std::size_t{256} << 20,
                         .small = std::size_t{1} << 20,
                         .kept_for_small = std::size_t{16} << 20};
+    // Of that room, what one address may hold, so that a few clients that read nothing cannot take it all.
+    std::size_t answer_share_per_address = std::size_t{64} << 20;
 };
 
 // Bytes taken from a room, which any thread may take and give back.
@@ -105,8 +109,8 @@ public:
     // Answers a request on a worker. The stream reads the gathered bytes, and nothing after them.
     using handler = std::function<void(client_stream& connection)>;
     // How many bytes the answer to a request will hold, where that is known before it is made; else 0. Room
-    // is kept for it while it is made, twice over, since the answer is written down as a copy of what was
-    // made; a request whose answer would find none is refused at once. It is asked on a worker.
+    // is kept for it while it is made, which the handler must write down as it makes it, never holding a
+    // copy of its own; a request whose answer would find none is refused at once. It is asked on a worker.
     using answer_estimate = std::function<std::size_t(std::string_view method, std::string_view target)>;
 
     request_gate(listening_socket listening, body_allowance allowance, handler serve, gate_limits limits = {},
@@ -140,6 +144,8 @@ private:
     bool try_hold_body(const std::string& address, std::size_t bytes);
     // With `counts_mutex_` held.
     void release_body(const std::string& address, std::size_t bytes);
+    // The same for an answer.
+    bool try_hold_answer(const std::string& address, std::size_t bytes);
     // Takes the answers that workers have made and sends what the sockets take at once.
     void take_answers(std::map<int, departure>& departing, std::map<int, arrival>& arriving);
     // Sends what the socket takes; an answer sent whole leaves its connection parting, among the arriving.
@@ -169,8 +175,12 @@ private:
     std::mutex counts_mutex_;
     std::map<std::string, std::size_t> per_address_;
     std::map<std::string, std::size_t> working_for_;
-    std::map<std::string, std::size_t> bodies_for_;  // bytes of the bodies' room
+    std::map<std::string, std::size_t> bodies_for_;   // bytes of the bodies' room
+    std::map<std::string, std::size_t> answers_for_;  // bytes of the answers' room
     std::size_t connections_ = 0;
+    // When accepting ran out of descriptors, not before then or until a connection closes; only the gate's
+    // thread touches it.
+    std::chrono::steady_clock::time_point accept_again_;
     std::unique_ptr<httplib::ThreadPool> workers_;
     std::thread thread_;
 };

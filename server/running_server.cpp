@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -18,7 +19,7 @@ constexpr std::size_t largest_head = gate_limits{}.largest_head;
 constexpr std::size_t head_room = std::size_t{64} << 10;
 // No answer of the service is larger than a game's archive with its head.
 constexpr std::size_t largest_answer = largest_archive + head_room;
-enum http_status { found = 200, not_found = 404, too_large = 413 };
+enum http_status { found = 200, not_found = 404, too_large = 413, busy = 503 };
 
 constexpr const char* text_type = "text/plain; charset=utf-8";
 constexpr const char* file_type = "application/octet-stream";
@@ -28,6 +29,21 @@ void respond(httplib::Response& response, std::optional<std::string> answer, con
     if (!answer) return;
     response.body = std::move(*answer);
     response.set_header("Content-Type", content_type);
+}
+
+// Marks a request for a game's archive, with the archive's size, for the library's routing: the archive
+// itself is written after the head that the library writes, bit by bit, so that it is never held twice.
+constexpr const char* archive_mark = "X-Brackwind-Archive-Size";
+
+void write_archive(httplib::Stream& stream, const archive_reader& archive) {
+    std::array<char, 65536> chunk{};
+    for (std::size_t offset = 0; offset < archive.size();) {
+        const std::size_t count =
+            archive.read(offset, chunk.data(), std::min(chunk.size(), archive.size() - offset));
+        if (count == 0) return;
+        stream.write(chunk.data(), count);
+        offset += count;
+    }
 }
 
 // The library would take a body for a form if its type said so, and would copy a whole archive for each of
@@ -75,8 +91,11 @@ gate_limits limits_for_games() {
     limits.body_share_per_address = game_service::largest_upload_body + limits.bodies.kept_for_small;
     // Four of the largest answers beside the part that is kept for the small: every game can be sent, even
     // four of the largest at once to clients that read them slowly, and answers on their way hold less
-    // memory than the unfinished uploads may.
+    // memory than the unfinished uploads may. An archive is held once while it is made, as it is read into
+    // the answer. One address may hold one of the largest and the small ones beside it, so that it takes
+    // four addresses to fill the room.
     limits.answers.size = 4 * largest_answer + limits.answers.kept_for_small;
+    limits.answer_share_per_address = largest_answer + limits.answers.kept_for_small;
     return limits;
 }
 
@@ -91,21 +110,34 @@ gate_limits limits_for_games() {
 // keeps for classes derived from its server, is the one member of its own that this uses.
 class running_server::listener : public httplib::Server {
 public:
-    explicit listener(game_service& service) {
+    explicit listener(game_service& service) : service_(service) {
         // Only a POST that has a limit gets past here, so the library never reads a body that the gate has
         // not gathered.
         set_pre_routing_handler([&service](const httplib::Request& request, httplib::Response& response) {
             if (request.method == "POST" && game_service::largest_body(request.target))
                 return HandlerResponse::Unhandled;
+            if (request.has_header(archive_mark)) {
+                response.status = found;
+                response.set_header("Content-Type", file_type);
+                response.set_header("Content-Length", request.get_header_value(archive_mark));
+                return HandlerResponse::Handled;
+            }
             respond(response, request.method == "GET" ? service.get(request.target) : std::nullopt,
                     file_type);
             return HandlerResponse::Handled;
         });
         Post(".*", [&service](const httplib::Request& request, httplib::Response& response,
                               const httplib::ContentReader& reader) {
-            const auto body = read_body(request, reader, game_service::largest_body(request.target).value());
-            respond(response, body ? service.post(request.target, *body) : std::string(answer_failed),
-                    text_type);
+            auto body = read_body(request, reader, game_service::largest_body(request.target).value());
+            try {
+                respond(response,
+                        body ? service.post(request.target, std::move(*body)) : std::string(answer_failed),
+                        text_type);
+            } catch (const game_service::busy&) {
+                // As the gate answers when it has no room, and the app may send the request again.
+                response.status = busy;
+                return;
+            }
             if (!body) response.status = too_large;
         });
     }
@@ -115,13 +147,21 @@ public:
     void serve(client_stream& connection) {
         rationed_stream stream(connection, largest_head);
         bool closed = false;
+        std::optional<archive_reader> archive;
         process_request(stream, /*close_connection=*/true, closed, [&](httplib::Request& request) {
             keep_raw(request);
             // The gate has told the client to go on, if it asked, before it gathered the body.
             request.headers.erase("Expect");
             stream.allow(body_allowance(request.method, request.target).value_or(0));
+            request.headers.erase(archive_mark);
+            if (request.method == "GET") archive = service_.open_archive(request.target);
+            if (archive) request.set_header(archive_mark, std::to_string(archive->size()));
         });
+        if (archive) write_archive(stream, *archive);
     }
+
+private:
+    game_service& service_;
 };
 
 running_server::running_server(const std::filesystem::path& folder, listen_address address)

@@ -1,8 +1,10 @@
 // The publish screen, and the steps that take the open project to the game server.
 #include "core/storage/project_files.h"
 #include "core/storage/project_pack.h"
+#include "core/storage/wire/transfer_pace.h"
 #include "core/ui/header_bar.h"
 #include "core/ui/notices.h"
+#include "platform/http/http_client.h"
 #include "sharing/publish_log.h"
 #include "sharing/request_object.h"
 #include "sharing/sharing_screens.h"
@@ -13,9 +15,8 @@ namespace {
 constexpr int frames_before_packing = 10;
 constexpr int frames_between_steps = 20;
 constexpr int cleanup_seconds = 10;
-// A whole pack gets this long, and a second more for each share of its bytes.
-constexpr int upload_seconds = 30;
-constexpr std::size_t upload_bytes_per_second = 16 << 10;
+// The server cuts no stalled transfer that the app's client would still wait for.
+static_assert(std::chrono::seconds(http_limits{}.stall_seconds) == protocol_pace.stall);
 
 class publish_sequence : public request_object {
 public:
@@ -77,7 +78,9 @@ private:
     }
 
     void upload_project() {
-        const int seconds = upload_seconds + static_cast<int>(pack_.size() / upload_bytes_per_second);
+        // The server gives a body as long, and counts from later.
+        const auto seconds = static_cast<int>(
+            std::chrono::floor<std::chrono::seconds>(protocol_pace.whole(pack_.size())).count());
         const timer_id time_out = after(seconds * frames_per_second, [this] { give_up(); });
         send(pack_upload_request(identity(), project_, pack_), [this, time_out](const answer& text) {
             stage().stop_timer(time_out);

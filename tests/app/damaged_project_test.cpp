@@ -1,5 +1,8 @@
 // A project whose files that no list names could not be read, opened and edited. Every step is a touch or a
 // dialog's answer.
+#include "core/storage/installed_games.h"
+#include "core/storage/project_pack.h"
+#include "platform/files/text_lines.h"
 #include "platform/images/image_file.h"
 #include "sprite_editor/canvas/canvas_view.h"
 #include "support/test_app.h"
@@ -101,6 +104,51 @@ TEST(damaged_project, each_editor_keeps_a_file_that_could_not_be_read_until_the_
     EXPECT_EQ(again.dialog_text(),
               "Some files of this project could not be read:#palette.dat#They are kept as they are, and what "
               "they hold is left out until they can be read.");
+    EXPECT_TRUE(folder_exists(project / "palette.dat" / "in the way"));
+}
+
+// Lists that were lost are made anew from the files in the project, as the notice says, and the final game
+// holds them. A folder in a list's place is kept aside; the other file waits as it is.
+TEST(damaged_project, a_final_game_of_a_project_whose_lists_were_lost_holds_them_made_anew) {
+    const scratch_folder folder;
+    path project;
+    {
+        test_app app(folder);
+        app.create_project("Dock");
+        project = app.store().folder;
+    }
+    const std::string objects = file_text(project / "objects.dat");
+    const std::string levels = file_text(project / "levels.dat");
+    std::filesystem::remove(project / "levels.dat");
+    block_file(project / "objects.dat");
+    block_file(project / "palette.dat");
+
+    test_app app(folder);
+    app.open_project();
+    EXPECT_EQ(
+        app.dialog_text(),
+        "Some files of this project could not be read:#palette.dat#They are kept as they are, and what "
+        "they hold is left out until they can be read.#objects.dat, levels.dat#These lists are made anew "
+        "from the files in the project.");
+    app.yes();
+    app.tap("btn_make_final_game");
+    EXPECT_THAT(app.toasts(), testing::Contains("Game saved."));
+    EXPECT_EQ(app.dialog_text(), "");
+
+    const auto& app_folder = app.app_path();
+    ASSERT_EQ(
+        unpack_pack(installed_game_files(app_folder, app.store().project->filename).pack, app_folder).status,
+        unpack_status::unpacked);
+    // The types are listed again by their names, the levels in their own order.
+    const auto sorted_lines = [](const std::string& text) {
+        std::vector<std::string> lines;
+        for (line_reader each(text); !each.at_end();) lines.emplace_back(each.line());
+        std::ranges::sort(lines);
+        return lines;
+    };
+    EXPECT_EQ(sorted_lines(file_text(app_folder.out() / "objects.dat")), sorted_lines(objects));
+    EXPECT_EQ(file_text(app_folder.out() / "levels.dat"), levels);
+    EXPECT_TRUE(folder_exists(project / "objects.dat.unreadable" / "in the way"));
     EXPECT_TRUE(folder_exists(project / "palette.dat" / "in the way"));
 }
 

@@ -30,5 +30,26 @@ TEST(pending_uploads, parts_add_up_to_no_more_than_the_largest_pack) {
     EXPECT_FALSE(uploads.add_part(first, 1, "x"));
 }
 
+// A finalize holds its pack and the archive made of it: until it ends, that counts against the limit, so that
+// uploads arriving meanwhile give way, and a finalize that would pass the limit waits for the others.
+TEST(pending_uploads, what_a_finalize_holds_counts_until_it_ends) {
+    const std::string pack(10, 'x');
+    pending_uploads uploads({.pack_bytes = pending_uploads::finalizing_cost(pack.size()) + pack.size()});
+    uploads.begin({.key = first, .pack = pack});
+    uploads.begin({.key = second, .pack = pack});
+    {
+        const auto finalizing = uploads.take_to_finalize(first);
+        ASSERT_TRUE(finalizing);
+        EXPECT_EQ(finalizing->upload.pack, pack);
+        EXPECT_THROW(uploads.take_to_finalize(second), pending_uploads::busy);
+        // The one waiting still fits beside it, and a newer one pushes it out.
+        uploads.begin({.key = third, .pack = pack});
+        EXPECT_THROW(uploads.take_to_finalize(third), pending_uploads::busy);
+        EXPECT_FALSE(uploads.take(second));
+    }
+    EXPECT_FALSE(uploads.take_to_finalize(first));
+    EXPECT_TRUE(uploads.take_to_finalize(third));
+}
+
 }  // namespace
 }  // namespace brackwind::game_server

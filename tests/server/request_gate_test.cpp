@@ -1,5 +1,6 @@
 #include "server/request_gate.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -273,11 +274,8 @@ TEST_F(gate_test, an_answer_that_finds_no_room_is_refused_with_503_and_small_one
     for (const bool estimated : {false, true}) {
         gate_limits limits;
         limits.body_pace.grace = 60s;
-        // Two large answers fit beside what is kept for the small ones, a third does not; where its size is
-        // known, one of them is held twice over while it is made.
-        limits.answers = {.size = (estimated ? 3 : 2) * large_answer + (2 << 20),
-                          .small = 64 << 10,
-                          .kept_for_small = 1 << 20};
+        // Two large answers fit beside what is kept for the small ones, a third does not.
+        limits.answers = {.size = 2 * large_answer + (2 << 20), .small = 64 << 10, .kept_for_small = 1 << 20};
         made_large = 0;
         const auto gate = open(limits, [&](std::string_view method, std::string_view target) {
             return estimated && method == "GET" && target == "/large" ? large_answer + 100 : 0;
@@ -307,30 +305,147 @@ TEST_F(gate_test, an_answer_that_finds_no_room_is_refused_with_503_and_small_one
     }
 }
 
-TEST_F(gate_test, a_body_slower_than_the_minimum_pace_is_cut_with_408) {
+TEST_F(gate_test, one_address_holds_no_more_than_its_share_of_the_answers) {
     gate_limits limits;
-    limits.body_pace = {.grace = 300ms, .bytes_a_second = 1024};
+    limits.body_pace.grace = 60s;
+    limits.answers = {.size = 3 * large_answer + (2 << 20), .small = 64 << 10, .kept_for_small = 1 << 20};
+    limits.answer_share_per_address = large_answer + (1 << 20);
     const auto gate = open(limits);
-    const int socket = connect_from("127.0.0.1", port);
-    send_all(socket, post_head(100'000) + "only a little");
+
+    const int first = slow_reader("127.0.0.2", port);
+    const int again = connect_from("127.0.0.2", port);
+    send_all(again, "GET /large HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(answer_on(again).starts_with("HTTP/1.1 503 "));
+    close(again);
+    // Small answers still fit into the address's share, and another address has a share of its own.
+    const int small = connect_from("127.0.0.2", port);
+    send_all(small, post_head(2) + "ok");
+    EXPECT_TRUE(answer_on(small).starts_with("HTTP/1.1 200 "));
+    close(small);
+    const int other = slow_reader("127.0.0.3", port);
+    EXPECT_EQ(body_of(answer_on(other)), patterned(large_answer));
+    EXPECT_EQ(body_of(answer_on(first)), patterned(large_answer));
+    close(other);
+    close(first);
+}
+
+// A client that reads nothing is cut once its answer has stalled, however much the kernel buffered for it
+// at first, and its answer leaves the room to others.
+TEST_F(gate_test, a_client_that_reads_nothing_is_cut_and_leaves_the_room_to_others) {
+    gate_limits limits;
+    limits.body_pace = {.grace = 60s, .bytes_a_second = 1, .stall = 300ms};
+    limits.answers = {.size = large_answer + (2 << 20), .small = 64 << 10, .kept_for_small = 1 << 20};
+    const auto gate = open(limits);
+
+    const int silent = connect_from("127.0.0.2", port);
+    send_all(silent, "GET /large HTTP/1.1\r\n\r\n");
+    pollfd watched{silent, POLLIN, 0};
+    ASSERT_EQ(poll(&watched, 1, 20'000), 1);
+    // Had the kernel's buffers counted as taken, the room would stay full for a minute and more; a poll now
+    // and then only keeps the test from waiting so long to fail.
+    std::string answer;
+    for (int attempt = 0; attempt < 100 && !answer.starts_with("HTTP/1.1 200 "); ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(100ms);
+        const int next = connect_from("127.0.0.3", port);
+        send_all(next, "GET /large HTTP/1.1\r\n\r\n");
+        answer = answer_on(next);
+        close(next);
+    }
+    EXPECT_EQ(body_of(answer), patterned(large_answer));
+    // The silent client was cut off.
+    EXPECT_LT(answer_on(silent).size(), large_answer);
+    close(silent);
+}
+
+// A head that keeps coming, a byte at a time, must still be whole by its deadline; only when it is known to
+// arrive is asserted, not when.
+TEST_F(gate_test, a_head_that_trickles_past_its_deadline_gets_408) {
+    gate_limits limits;
+    limits.head_time = 100ms;
+    const auto gate = open(limits);
+    const int socket = connect_from("127.0.0.2", port);
+    send_all(socket, "POST /up HTTP/1.1\r\nFiller: ");
+    // Until it is answered: a gate that waited only for each next byte would take in the largest head, and
+    // answer 431.
+    pollfd watched{socket, POLLIN, 0};
+    for (std::size_t sent = 0; sent <= limits.largest_head && poll(&watched, 1, 1) == 0; ++sent)
+        send_all(socket, "x");
     EXPECT_TRUE(answer_on(socket).starts_with("HTTP/1.1 408 "));
     close(socket);
 }
 
-TEST_F(gate_test, a_body_that_keeps_the_pace_is_answered_however_long_it_took) {
-    gate_limits limits;
-    limits.body_pace = {.grace = 200ms, .bytes_a_second = 1024};
-    const auto gate = open(limits);
-    const int socket = connect_from("127.0.0.1", port);
-    send_all(socket, post_head(2000));
-    // Four times the pace, for more than twice the grace.
-    for (int piece = 0; piece < 20; ++piece) {
-        send_all(socket, std::string(100, 'p'));
-        std::this_thread::sleep_for(25ms);
+// A body is cut once it has taken longer in all than its size is given, and once it goes a stall without a
+// byte, however early the rest of it came.
+TEST_F(gate_test, a_body_too_slow_in_all_or_stalled_gets_408) {
+    const transfer_pace too_slow{.grace = 0ms, .bytes_a_second = std::size_t{1} << 40, .stall = 60s};
+    const transfer_pace stalled{.grace = 60s, .bytes_a_second = 1, .stall = 1ms};
+    for (const transfer_pace& pace : {too_slow, stalled}) {
+        gate_limits limits;
+        limits.body_pace = pace;
+        const auto gate = open(limits);
+        const int socket = connect_from("127.0.0.2", port);
+        send_all(socket, post_head(100'000) + std::string(100'000 - 1, 'b'));
+        EXPECT_TRUE(answer_on(socket).starts_with("HTTP/1.1 408 ")) << pace.stall.count();
+        close(socket);
     }
-    EXPECT_TRUE(answer_on(socket).starts_with("HTTP/1.1 200 "));
-    close(socket);
-    EXPECT_EQ(received, std::string(2000, 'p'));
+}
+
+// The app gives a phone's upload the protocol's whole time from before it connects, and any transfer its
+// stall; the gate cuts none that the app still waits for, however slow a link that keeps moving.
+TEST(body_pace, no_transfer_that_the_app_still_waits_for_is_cut) {
+    using clock = std::chrono::steady_clock;
+    const transfer_pace pace = gate_limits{}.body_pace;
+    const clock::time_point asked{};
+    const clock::time_point head_came = asked + 1s;
+    for (const std::size_t size : {std::size_t{1} << 10, std::size_t{1} << 20, std::size_t{64} << 20}) {
+        for (const std::size_t bytes_a_second : {std::size_t{1} << 10, std::size_t{12} << 10}) {
+            const clock::time_point given_up = asked + protocol_pace.whole(size);
+            const auto done = head_came + std::chrono::milliseconds(size * 1000 / bytes_a_second);
+            for (auto now = head_came; now < std::min(given_up, done); now += 1s) {
+                EXPECT_GT(cut_at(pace, head_came, size, now), now) << size << " " << bytes_a_second;
+                // Nor one that pauses for a little less than the app's own stall.
+                const auto paused = now - protocol_pace.stall + 1ms;
+                EXPECT_GT(cut_at(pace, head_came, size, std::max(paused, head_came)), now);
+            }
+        }
+    }
+}
+
+// A client that asks to be told to go on is told so only if it speaks HTTP/1.1; to an HTTP/1.0 client the
+// first answer would be the only one.
+TEST_F(gate_test, only_http_1_1_is_told_to_go_on) {
+    const auto gate = open({});
+    for (const std::string_view version : {"HTTP/1.1", "HTTP/1.0"}) {
+        const int socket = connect_from("127.0.0.2", port);
+        send_all(socket,
+                 fmt::format("POST /up {}\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n", version));
+        send_all(socket, "ok");
+        const std::string answer = answer_on(socket);
+        const bool told = answer.starts_with("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 ");
+        EXPECT_TRUE(told || answer.starts_with("HTTP/1.1 200 ")) << answer;
+        EXPECT_EQ(told, version == "HTTP/1.1");
+        close(socket);
+    }
+}
+
+// However many connections have sent part of a head and nothing since, every worker is free for the others.
+TEST_F(gate_test, clients_that_send_part_of_a_head_hold_no_worker) {
+    gate_limits limits;
+    limits.workers = 4;
+    limits.head_time = 60s;  // so that a partial head would hold its worker for the whole test
+    const auto gate = open(limits);
+    std::vector<int> slow;
+    for (std::size_t count = 0; count < 3 * limits.workers; ++count) {
+        slow.push_back(connect_from("127.0.0.2", port));
+        send_all(slow.back(), "POST /up HTTP/1.1\r\nFiller: xx");
+    }
+    for (int round = 0; round < 2 * static_cast<int>(limits.workers); ++round) {
+        const int normal = connect_from("127.0.0.3", port);
+        send_all(normal, post_head(2) + "ok");
+        EXPECT_TRUE(answer_on(normal, 10'000).starts_with("HTTP/1.1 200 ")) << round;
+        close(normal);
+    }
+    for (const int socket : slow) close(socket);
 }
 
 }  // namespace

@@ -48,15 +48,6 @@ TEST_F(game_server_over_http, a_body_is_bounded_and_must_announce_its_length) {
     EXPECT_EQ(http.Post(target, body, "text/plain")->body, "failed");
 }
 
-TEST_F(game_server_over_http, headers_are_bounded_too) {
-    httplib::Headers headers;
-    for (int count = 0; count < 100; ++count) headers.emplace("Filler", std::string(1000, 'x'));
-    const auto answer = http.Post("/brackwind/check_version.txt", headers);
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->status, 431);
-    EXPECT_EQ(http.Post("/brackwind/check_version.txt")->status, 200);
-}
-
 // A connection to the server from another loopback address, so that the test's own client is not counted
 // with it; -1 if there is none.
 int connect_from(const char* source, int port) {
@@ -85,6 +76,37 @@ std::string answer_on(int socket, std::string_view until = {}) {
     return answer;
 }
 
+// Every head that is too large gets 431 from the server itself, whether as a whole or in one line, and a
+// target that is too long 414, as HTTP has it; the library would otherwise call a long line malformed.
+TEST_F(game_server_over_http, heads_are_bounded_as_a_whole_and_in_each_line) {
+    constexpr std::size_t line = CPPHTTPLIB_HEADER_MAX_LENGTH;
+    // With "GET ", " HTTP/1.1" and the line's end.
+    constexpr std::size_t target = CPPHTTPLIB_REQUEST_URI_MAX_LENGTH - 15;
+    const auto filler = [](std::size_t line_size) {
+        return "Filler: " + std::string(line_size - 10, 'x') + "\r\n";
+    };
+    std::string many;
+    for (int count = 0; count < 40; ++count) many += filler(1000);
+    const struct {
+        std::string head;
+        std::string_view status;
+    } cases[] = {
+        {"GET /brackwind/gamesdata/missing_icon HTTP/1.1\r\n" + many + "\r\n", "431"},
+        {"GET /brackwind/gamesdata/missing_icon HTTP/1.1\r\n" + filler(line) + "\r\n", "200"},
+        {"GET /brackwind/gamesdata/missing_icon HTTP/1.1\r\n" + filler(line + 1) + "\r\n", "431"},
+        {"GET /brackwind/" + std::string(target - 11, 'a') + " HTTP/1.1\r\n\r\n", "404"},
+        {"GET /brackwind/" + std::string(target - 10, 'a') + " HTTP/1.1\r\n\r\n", "414"},
+    };
+    for (const auto& each : cases) {
+        const int socket = connect_from("127.0.0.2", server.address().port);
+        send(socket, each.head.data(), each.head.size(), MSG_NOSIGNAL);
+        const std::string answer = answer_on(socket);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 " + std::string(each.status) + " "))
+            << each.head.size() << ": " << answer.substr(0, 40);
+        close(socket);
+    }
+}
+
 // The body is gathered before its request reaches the library, so the client is told to go on once, and the
 // answer that follows is the route's own.
 TEST_F(game_server_over_http, a_client_that_awaits_leave_to_send_its_body_is_given_it_once) {
@@ -101,33 +123,6 @@ TEST_F(game_server_over_http, a_client_that_awaits_leave_to_send_its_body_is_giv
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << answer;
     EXPECT_EQ(answer.find("100 Continue"), answer.npos);
     close(socket);
-}
-
-TEST_F(game_server_over_http, clients_that_trickle_their_heads_hold_no_worker) {
-    constexpr int slow_clients = 48;  // three for each worker
-    std::vector<int> sockets;
-    for (int count = 0; count < slow_clients; ++count)
-        sockets.push_back(connect_from("127.0.0.2", server.address().port));
-    std::atomic<bool> done = false;
-    std::jthread trickle([&] {
-        const std::string head =
-            "POST /brackwind/check_version.txt HTTP/1.1\r\nFiller: " + std::string(1000, 'x');
-        for (std::size_t sent = 0; !done && sent < head.size(); ++sent) {
-            for (const int socket : sockets) send(socket, &head[sent], 1, MSG_NOSIGNAL);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
-
-    // The test fails rather than wait for the trickle to end.
-    http.set_read_timeout(std::chrono::seconds(10));
-    for (int count = 0; count < 20; ++count) {
-        const auto answer = http.Get("/brackwind/gamesdata/missing_icon");
-        ASSERT_TRUE(answer) << count;
-        EXPECT_EQ(answer->status, 200);
-    }
-    done = true;
-    trickle.join();
-    for (const int socket : sockets) close(socket);
 }
 
 TEST_F(game_server_over_http, one_address_holds_a_bounded_number_of_connections) {

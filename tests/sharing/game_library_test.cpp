@@ -1,6 +1,7 @@
 // The library and its play loader.
 #include "core/storage/project_files.h"
 #include "core/storage/project_savers.h"
+#include "core/storage/wire/game_pack.h"
 #include "sharing/play_loader.h"
 #include "sharing/sharing_app.h"
 #include "support/hostile_picture.h"
@@ -118,17 +119,26 @@ TEST(play_loader, gives_the_library_back_when_the_pack_is_missing) {
 TEST(play_loader, a_broken_game_restarts_the_app) {
     for (const bool cut_short : {false, true}) {
         scratch_folder folder;
-        // Making a final game refuses a project without its levels, so only the disk lacks one.
-        const std::string id = install_own_game(folder, [](project_store& store) {
-            std::vector<std::unique_ptr<class_level>> left_out;
-            std::ranges::move(store.levels.begin() + 3, store.levels.end(), std::back_inserter(left_out));
-            store.levels.resize(3);
-            ASSERT_TRUE(save_levels(store));
-            std::ranges::move(left_out, std::back_inserter(store.levels));
-        });
+        const std::string id = install_own_game(folder);
         sharing_app app(folder);
         app.open_library();
-        if (cut_short) std::filesystem::resize_file(app.files_of(id).pack, 100);
+        // The app makes no final game without its four system levels, so only a pack changed since lacks
+        // one.
+        const path pack = app.files_of(id).pack;
+        if (cut_short) {
+            std::filesystem::resize_file(pack, 100);
+        } else {
+            const std::string bytes = file_text(pack);
+            std::vector<pack_entry> entries = decode_pack(bytes).entries;
+            const auto levels =
+                std::ranges::find(entries, "levels.dat", [](const auto& each) { return each.name.text(); });
+            ASSERT_NE(levels, entries.end());
+            std::size_t end = 0;
+            for (int line = 0; line < 3; ++line) end = levels->bytes.find('\n', end) + 1;
+            const std::string three_levels(levels->bytes.substr(0, end));
+            levels->bytes = three_levels;
+            put_file(pack, encode_pack(entries).value());
+        }
         app.tap("play_game_button");
         app.wait(20);
         EXPECT_EQ(app.dialog_text(), broken_text);

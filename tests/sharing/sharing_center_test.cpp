@@ -4,6 +4,7 @@
 #include "core/storage/project_pack.h"
 #include "core/storage/wire/list_answers.h"
 #include "core/storage/wire/request_fields.h"
+#include "core/storage/wire/transfer_pace.h"
 #include "core/ui/notices.h"
 #include "sharing/publish_log.h"
 #include "sharing/scripted_server.h"
@@ -216,8 +217,10 @@ TEST_F(sharing_center_on_phone, an_unanswered_upload_times_out) {
         app.wait(1);
         ASSERT_EQ(app.screen(), "room_publish_current_game");
     }
-    const auto pack_size = static_cast<int>(get_filesize(project_pack_file(app.store())).value());
-    app.wait((30 + pack_size / (16 << 10)) * frames_per_second - 1);
+    const auto pack_size = static_cast<std::size_t>(get_filesize(project_pack_file(app.store())).value());
+    // The pace that the server keeps to as well.
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(protocol_pace.whole(pack_size)).count();
+    app.wait(static_cast<int>(seconds) * frames_per_second - 1);
     EXPECT_EQ(app.screen(), "room_publish_current_game");
     app.wait(1);
     expect_back_in_centre(error_text);

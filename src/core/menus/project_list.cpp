@@ -14,14 +14,30 @@ namespace brackwind {
 namespace {
 
 // Names a few of the files, so that the message stays short however much is damaged.
-std::string unread_note(const std::vector<std::string>& files) {
+std::string named(const std::vector<std::string>& files) {
     constexpr std::size_t most_named = 4;
     std::string names;
     for (std::size_t place = 0; place < std::min(files.size(), most_named); ++place)
         names += (place == 0 ? "" : ", ") + files[place];
     if (files.size() > most_named) names += fmt::format(" and {} more", files.size() - most_named);
-    return "Some files of this project could not be read:#" + names +
-           "#They are kept as they are, and what they hold is left out until they can be read.";
+    return names;
+}
+
+// A list that was lost is made anew from the record files in the folder; every other file waits as it is.
+std::string unread_note(const unread_parts& unread) {
+    std::vector<std::string> kept;
+    std::vector<std::string> made_anew;
+    for (const std::string& file : unread.files)
+        (std::ranges::find(unread.lists_made_anew, file) != unread.lists_made_anew.end() ? made_anew : kept)
+            .push_back(file);
+    std::string note = "Some files of this project could not be read:";
+    if (!kept.empty())
+        note += "#" + named(kept) +
+                "#They are kept as they are, and what they hold is left out until they can be read.";
+    if (!made_anew.empty())
+        note += "#" + named(made_anew) + (made_anew.size() == 1 ? "#This list is" : "#These lists are") +
+                " made anew from the files in the project.";
+    return note;
 }
 
 // Shown for the one frame before a project is read, so that the user sees why the app stands still.
@@ -36,7 +52,7 @@ public:
             open_project(app.app_identity.app_path, project, app.project_store,
                          app.editor_selection.create_object_type);
             app.system_tables.load_sound_group(stage.device().audio);
-            if (const auto& unread = app.project_store.unread.files; !unread.empty())
+            if (const auto& unread = app.project_store.unread; !unread.files.empty())
                 stage.show_message(unread_note(unread));
             back_to_menu(stage);
         });

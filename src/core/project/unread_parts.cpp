@@ -45,17 +45,34 @@ void unread_parts::could_not_read(std::string file_name) {
     if (std::ranges::find(files, file_name) == files.end()) files.push_back(std::move(file_name));
 }
 
-void unread_parts::keep(std::string file_name, file_stamp found, std::string as_opened) {
+void unread_parts::made_anew(std::string list_name) {
+    if (std::ranges::find(lists_made_anew, list_name) == lists_made_anew.end())
+        lists_made_anew.push_back(std::move(list_name));
+}
+
+void unread_parts::keep(std::string file_name, std::optional<std::string> as_opened) {
     could_not_read(file_name);
-    single_files.insert_or_assign(std::move(file_name), unread_file{found, std::move(as_opened)});
+    single_files.insert_or_assign(std::move(file_name), unread_file{std::move(as_opened)});
 }
 
 const unread_file* unread_parts::still_unread(const std::filesystem::path& folder,
                                               std::string_view file_name) const {
     if (single_files.empty()) return nullptr;
     const auto found = single_files.find(std::string(file_name));
-    if (found == single_files.end() || stamp_of(folder / file_name) != found->second.found) return nullptr;
-    return &found->second;
+    if (found == single_files.end() || found->second.replaced) return nullptr;
+    const unread_file& unread = found->second;
+    // Read back once, at the save after the app's write.
+    if (unread.written && read_file(folder / file_name) == unread.written) {
+        unread.replaced = true;
+        unread.written.reset();
+        return nullptr;
+    }
+    return &unread;
+}
+
+void unread_parts::writing(std::string_view file_name, std::string bytes) const {
+    if (const auto found = single_files.find(std::string(file_name)); found != single_files.end())
+        found->second.written = std::move(bytes);
 }
 
 }  // namespace brackwind

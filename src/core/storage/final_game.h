@@ -1,5 +1,5 @@
-// The final game: the open project packed as it stands on disk and installed into the library under its
-// folder's name, with the user as its developer.
+// The final game: the open project packed from its folder, once its details and lists are saved there, and
+// installed into the library under its folder's name, with the user as its developer.
 #pragma once
 
 #include "core/project/project_store.h"

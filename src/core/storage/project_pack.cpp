@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "core/storage/project_files.h"
+#include "core/storage/project_savers.h"
 #include "core/storage/wire/game_pack.h"
 
 namespace brackwind {
@@ -25,10 +26,17 @@ path project_pack_file(const project_store& store) {
     return store.folder.parent_path() / (store.project->filename + extension::pack);
 }
 
+project_pack pack_project(const project_store& store) {
+    const outcome saved = save_lists(store);
+    if (!saved) return {saved};
+    auto pack = pack_folder(store.folder);
+    if (!pack) return {outcome::failed(project_pack_file(store).filename())};
+    return {saved, std::move(*pack)};
+}
+
 outcome create_pck_file(const project_store& store) {
-    const path file = project_pack_file(store);
-    const auto pack = pack_folder(store.folder);
-    return pack ? write_file(file, *pack, {.durable = false}) : outcome::failed(file.filename());
+    const auto [made, pack] = pack_project(store);
+    return made ? write_file(project_pack_file(store), pack, {.durable = false}) : made;
 }
 
 unpack_result unpack_pack(const path& pack_file, const app_folder& app) {

@@ -9,6 +9,15 @@ namespace brackwind {
 // Nothing when a file cannot be read or the format cannot hold the folder.
 std::optional<std::string> pack_folder(const path& folder);
 
+struct [[nodiscard]] project_pack {
+    outcome made;      // names the file that could not be saved or packed
+    std::string pack;  // when made
+};
+
+// The pack of a project's folder, once its details and lists are saved, so that it holds what the project
+// does: a list that the opening made anew lives in memory until then.
+project_pack pack_project(const project_store& store);
+
 // `Projects/<filename>.pck`
 path project_pack_file(const project_store& store);
 outcome create_pck_file(const project_store& store);

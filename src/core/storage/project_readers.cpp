@@ -43,8 +43,7 @@ using saver = void (*)(const project_store&, file_batch&);
 // Notes a file that no list names, which is there but could not be read, with what a save would write into it
 // from the record as it stands after the opening; the savers leave the file as it is until that changes.
 void keep_unread(project_store& store, std::string_view name, std::string as_opened) {
-    if (const auto found = stamp_of(store.folder / name))
-        store.unread.keep(std::string(name), *found, std::move(as_opened));
+    store.unread.keep(std::string(name), std::move(as_opened));
 }
 
 void keep_unread(project_store& store, std::string_view name, saver save) {
@@ -71,28 +70,43 @@ struct listed_kind {
     unread_list unread_parts::*unread;
     bool empty_file_read_in_project = false;
     bool empty_file_read_in_game = false;
+    bool holds_id = true;  // in its first line
 
     bool reads_empty_file(reading mode) const {
         return mode == reading::project ? empty_file_read_in_project : empty_file_read_in_game;
     }
 };
 
-// The list, the ending, where what could not be read is noted, and whether an empty file is read in a project
-// and in a game.
+// The list, the ending, where what could not be read is noted, whether an empty file is read in a project and
+// in a game, and whether a file holds its id.
 constexpr listed_kind models_kind{project_file::models, extension::model, &unread_parts::models, false, true};
 constexpr listed_kind objects_kind{project_file::objects, extension::object, &unread_parts::objects};
 constexpr listed_kind levels_kind{project_file::levels, extension::level, &unread_parts::levels, true, false};
-constexpr listed_kind songs_kind{project_file::songs, extension::song, &unread_parts::songs};
+constexpr listed_kind songs_kind{
+    project_file::songs, extension::song, &unread_parts::songs, false, false, false};
 
-// The ids of the kind's record files that lie in the folder, by name.
-std::vector<std::string> ids_in_folder(const project_store& store, const listed_kind& kind) {
-    std::vector<std::string> ids;
-    for (const std::string& name : list_files(store.folder, kind.ending)) {
-        if (!name.ends_with(kind.ending)) continue;
-        const std::string_view stem = std::string_view(name).substr(0, name.size() - kind.ending.size());
-        if (uid::from(stem)) ids.emplace_back(stem);
-    }
-    return ids;
+// The id that a record file holds in its first line. An empty file holds none and keeps that of its name, as
+// does every song file, which holds no id.
+std::optional<uid> held_id(const listed_kind& kind, const uid& named, const std::string& bytes) {
+    if (!kind.holds_id || bytes.empty()) return named;
+    line_reader first(bytes.substr(0, bytes.find('\n')));
+    return uid::from(first.line());
+}
+
+// In a project, a record is made of a file only when its id is that of the file's name, as the savers name
+// it. A copy that a sync tool or a person put beside a record file holds the id of the original, and its
+// record would be saved over the original's files; it is left as it is. Since the list's entries are read
+// once each, no record is then read twice. A game is read as it always has been.
+bool is_named_by_its_id(reading mode, const uid& named, const std::optional<uid>& held) {
+    return mode == reading::game || held == named;
+}
+
+// Whether the kind's reader makes a record of the file `named` + ending: it is there, not empty unless the
+// kind reads empty files, and named by its id.
+bool is_record_file(const listed_kind& kind, reading mode, const uid& named,
+                    const std::optional<std::string>& bytes) {
+    if (!bytes || (bytes->empty() && !kind.reads_empty_file(mode))) return false;
+    return is_named_by_its_id(mode, named, held_id(kind, named, *bytes));
 }
 
 // Puts ids in the order in which the list would name them.
@@ -100,15 +114,29 @@ using list_order = void (*)(const project_store&, std::vector<std::string>&);
 
 // The kind's record files in the folder that the list does not name, in the order in which it would name
 // them. A delete removes a record's files only after the list no longer names them, so the user has deleted
-// none of these: the list lost them, by being lost itself or cut short.
+// none of these: the list lost them, by being lost itself or cut short. Each is one that the reader takes and
+// that holds the id of its name; an empty file holds none, so none comes back.
 std::vector<std::string> unlisted_ids(const project_store& store, const listed_kind& kind, std::string list,
                                       list_order order) {
     std::unordered_set<std::string> listed;
     for (line_reader lines(std::move(list)); !lines.at_end();) listed.emplace(lines.line());
-    std::vector<std::string> ids = ids_in_folder(store, kind);
-    std::erase_if(ids, [&](const std::string& id) { return listed.contains(id); });
+    std::vector<std::string> ids;
+    for (const std::string& name : list_files(store.folder, kind.ending)) {
+        if (!name.ends_with(kind.ending)) continue;
+        const auto named = uid::from(std::string_view(name).substr(0, name.size() - kind.ending.size()));
+        if (!named || listed.contains(named->text())) continue;
+        const auto bytes = read_file(store.folder / name);
+        if (bytes && !bytes->empty() && is_record_file(kind, reading::project, *named, bytes))
+            ids.push_back(named->text());
+    }
     if (order) order(store, ids);
     return ids;
+}
+
+// A list that could not be read, or named nothing. The savers write it anew all the same, but keep aside
+// whatever lies in its place until the app has written it.
+void lost_list(project_store& store, std::string_view name) {
+    store.unread.keep(std::string(name), std::nullopt);
 }
 
 // Calls `read` with the id and the bytes of each file that the kind's list names, and notes each entry whose
@@ -126,9 +154,12 @@ std::optional<std::string> for_each_listed(project_store& store, reading mode, c
     std::string names = text.value_or("");
     if (mode == reading::project) {
         const auto unlisted = unlisted_ids(store, kind, names, order);
-        // A list that names nothing while there are records to name has been lost. One that was cut short is
-        // made whole without a word, as is one that a delete cut short leaves.
-        if (names.empty() && !unlisted.empty()) store.unread.could_not_read(std::string(kind.list_file));
+        // A list that names nothing while there are records to name has been lost, and is made anew. One that
+        // was cut short is made whole without a word, as is one that a delete cut short leaves.
+        if (names.empty() && !unlisted.empty()) {
+            lost_list(store, kind.list_file);
+            store.unread.made_anew(std::string(kind.list_file));
+        }
         if (!names.empty() && !names.ends_with('\n')) names += '\n';
         for (const std::string& id : unlisted) names += id + '\n';
     }
@@ -138,13 +169,12 @@ std::optional<std::string> for_each_listed(project_store& store, reading mode, c
         store.ids.reserve(id->text());
         const plain_file_name file = *id + kind.ending;
         auto bytes = read_file(store.folder / file);
-        const bool readable = bytes && (kind.reads_empty_file(mode) || !bytes->empty());
+        const bool readable = is_record_file(kind, mode, *id, bytes);
         const unreadable failed = readable ? read(*id, std::move(*bytes)) : unreadable(file);
         unread.listed(id->text(), !failed);
         if (failed) store.unread.could_not_read(failed->text());
     }
-    if (!text && is_there(store.folder / kind.list_file))
-        store.unread.could_not_read(std::string(kind.list_file));
+    if (!text && is_there(store.folder / kind.list_file)) lost_list(store, kind.list_file);
     return text;
 }
 
@@ -286,16 +316,35 @@ std::optional<std::vector<class_instance>> read_instances(const path& file, cons
     return instances;
 }
 
-// A project's levels are numbered by their places in the list, and a user level is named by its number. A
-// level move that was cut short leaves details that disagree with the list, and those are written anew, so
-// that a game made of the folder plays every level.
-void put_in_place(const project_store& store, class_level& level, int place) {
-    const int stored_index = level.index;
-    const std::string stored_name = level.name;
-    level.index = std::max(0, place);
-    if (!level.system && place > 0) level.name = user_level_name(level.index);
-    // Opening reports nothing, and the next save of the levels tries again.
-    if (level.index != stored_index || level.name != stored_name) (void)save_level_details(store, level);
+// Whether the stored numbers of the user levels rise along the list, as every save of the levels leaves them.
+// A game made of the folder keeps them and plays after each level the next one in the list with a higher
+// number, so it plays every level then. A level that could not be read leaves a gap, which changes nothing.
+bool numbers_rise(const record_list<class_level>& levels) {
+    std::optional<int> last;
+    for (const auto& level : levels) {
+        if (level->system) continue;
+        if (last && level->index <= *last) return false;
+        last = level->index;
+    }
+    return true;
+}
+
+// A project's levels are numbered by their places among the levels read, and keep their stored names. A level
+// move writes the details of both levels and then the list, so one that was cut short leaves numbers that do
+// not rise along the list; the list is what holds, and each user level whose stored number is not its place
+// is then numbered and named by its place and written anew. Otherwise nothing is written.
+void put_in_place(project_store& store) {
+    const bool cut_short = !numbers_rise(store.levels);
+    for (int position = 0; position < std::ssize(store.levels); ++position) {
+        class_level& level = *store.levels[position];
+        const int place = position + 1 - system_level_count;
+        const bool misplaced = !level.system && place > 0 && level.index != place;
+        level.index = std::max(0, place);
+        if (!cut_short || !misplaced) continue;
+        level.name = user_level_name(level.index);
+        // Opening reports nothing, and the next save of the levels tries again.
+        (void)save_level_details(store, level);
+    }
 }
 
 }  // namespace
@@ -368,7 +417,8 @@ void open_objects(project_store& store, reading mode, std::optional<object_class
         for_each_listed(store, mode, objects_kind, [&](const uid& listed, std::string text) -> unreadable {
             line_reader lines(std::move(text));
             const auto head = first_known_head(lines, create_object_type);
-            if (!head) return listed + extension::object;
+            // A head after one of a type that the catalogue does not know may hold another id than the first.
+            if (!head || !is_named_by_its_id(mode, listed, head->id)) return listed + extension::object;
             store.ids.reserve(head->id->text());
             // The template names the type by a fresh id, and only then does the stored id replace it; a file
             // without `object_name` keeps that fresh name.
@@ -380,7 +430,7 @@ void open_objects(project_store& store, reading mode, std::optional<object_class
             return std::nullopt;
         });
     // Every project has a player, so a list that names no type is one that could not be read.
-    if (list.value_or("").empty()) store.unread.could_not_read(std::string(project_file::objects));
+    if (list.value_or("").empty()) lost_list(store, project_file::objects);
 }
 
 // The system levels first, in their own order, then the user levels by their stored index; the files' names
@@ -425,12 +475,12 @@ void open_levels(project_store& store, reading mode) {
             level.instances = std::move(*instances);
             level.index = stored_index;
             level.name = stored_name;
-            if (mode == reading::project) put_in_place(store, level, place);
             return std::nullopt;
         },
         by_stored_index);
+    if (mode == reading::project) put_in_place(store);
     // Every project has its system levels.
-    if (list.value_or("").empty()) store.unread.could_not_read(std::string(project_file::levels));
+    if (list.value_or("").empty()) lost_list(store, project_file::levels);
 }
 
 void open_songs(project_store& store, reading mode) {

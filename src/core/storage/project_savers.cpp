@@ -33,15 +33,30 @@ path aside_of(const path& file) {
     return aside;
 }
 
+bool is_there(const path& file) {
+    return file_exists(file) || folder_exists(file);
+}
+
+// Before the app first writes a file that could not be read, whatever lies in its place is kept aside: the
+// damaged file, or whatever has been put there since. An empty file holds nothing to keep, and one that
+// already holds the bytes to be written loses nothing.
+void keep_aside_before_writing(const project_store& store, file_batch& batch, std::string_view name,
+                               const std::string& bytes) {
+    const path file = store.folder / name;
+    const auto there = read_file(file);
+    if (there ? !there->empty() && *there != bytes : is_there(file)) batch.move(file, aside_of(file));
+    store.unread.writing(name, bytes);
+}
+
 // Whether a save leaves the file as it is: while it is one that could not be read when the project was
 // opened, and `as_now` is what the save would have written into it then. Once the user has changed what it
-// would hold, the file is first kept aside, so that no byte of it is lost.
+// would hold, whatever is there is first kept aside, so that no byte of it is lost.
 bool leaves_unread(const project_store& store, file_batch& batch, std::string_view name,
-                   std::string_view as_now) {
+                   const std::string& as_now) {
     const unread_file* unread = store.unread.still_unread(store.folder, name);
     if (!unread) return false;
     if (unread->as_opened == as_now) return true;
-    batch.move(store.folder / name, aside_of(store.folder / name));
+    keep_aside_before_writing(store, batch, name, as_now);
     return false;
 }
 
@@ -128,9 +143,13 @@ void write_list(const project_store& store, file_batch& batch, std::string_view 
     }
     // With nothing to list, a list that is not there stays away.
     const auto listed = unread.merged(ids);
-    if (listed.empty() && !file_exists(folder / list_file) && !folder_exists(folder / list_file)) return;
+    if (listed.empty() && !is_there(folder / list_file)) return;
     line_writer list;
     for (const std::string& id : listed) list.line(id);
+    // A list is written at every save, over nothing that could not be read: no file can take the place of a
+    // folder.
+    if (store.unread.still_unread(folder, list_file) || folder_exists(folder / list_file))
+        keep_aside_before_writing(store, batch, list_file, list.text());
     list.save(batch, folder / list_file);
 }
 
@@ -273,6 +292,13 @@ outcome save_models(const project_store& store) {
 
 void write_models(const project_store& store, file_batch& batch) {
     write_list(store, batch, project_file::models, store.models, store.unread.models);
+}
+
+outcome save_lists(const project_store& store) {
+    file_batch batch;
+    for (const auto write : {write_project, write_objects, write_levels, write_songs, write_models})
+        write(store, batch);
+    return batch.commit();
 }
 
 namespace {

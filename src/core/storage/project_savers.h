@@ -35,6 +35,10 @@ void write_songs(const project_store& store, file_batch& batch);
 outcome save_models(const project_store& store);
 void write_models(const project_store& store, file_batch& batch);
 
+// The details and every list with its records, in one save, so that the folder holds what the project does:
+// a list that the opening made anew is on the disk only once it is saved.
+outcome save_lists(const project_store& store);
+
 // A record that the list on disk does not name yet, such as a clone, would not be found at the next opening:
 // then every record of its kind is saved, and the list too. Otherwise only the record's own files.
 outcome save_level_and_list_if_new(const project_store& store, const class_level& level);

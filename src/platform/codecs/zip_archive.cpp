@@ -43,8 +43,7 @@ bool add_entry(zip_t* archive, const zip_entry& entry) {
 }
 
 // Reads to the very end, which is where an entry's checksum is tested.
-std::optional<std::string> read_all(auto read, auto* handle, std::size_t size_limit) {
-    std::string bytes;
+std::optional<std::string> read_all(auto read, auto* handle, std::size_t size_limit, std::string bytes = {}) {
     std::array<char, 16384> chunk{};
     while (const zip_int64_t count = read(handle, chunk.data(), chunk.size())) {
         if (count < 0 || bytes.size() + count > size_limit) return std::nullopt;
@@ -66,7 +65,13 @@ std::optional<std::string> make_zip(std::span<const zip_entry> entries) {
     static_cast<void>(archive.release());  // closing has freed it
 
     if (zip_source_open(output.get()) != 0) return std::nullopt;
-    return read_all(zip_source_read, output.get(), std::string::npos);
+    // Made as large as the archive at once, so that a large one is never copied as it grows.
+    zip_stat_t made;
+    zip_stat_init(&made);
+    std::string bytes;
+    if (zip_source_stat(output.get(), &made) == 0 && (made.valid & ZIP_STAT_SIZE) != 0)
+        bytes.reserve(made.size);
+    return read_all(zip_source_read, output.get(), std::string::npos, std::move(bytes));
 }
 
 std::optional<std::string> extract_from_zip(std::string_view archive, const std::string& name,

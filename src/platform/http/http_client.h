@@ -15,7 +15,8 @@ namespace brackwind {
 struct http_limits {
     // Longer than the shortest wait of a screen, which has a message of its own for a host out of reach.
     long connect_seconds = 15;
-    long stall_seconds = 15;  // without a byte moving
+    // Without a byte moving; the protocol's pace, which the server keeps to, holds the same figure.
+    long stall_seconds = 15;
     std::size_t answer_bytes = std::size_t{4} << 20;
 };
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/images/cmyk_jpeg.h"
+#include "platform/images/png_chunks.h"
 
 namespace brackwind {
 namespace {
@@ -40,27 +41,6 @@ std::optional<std::uint64_t> jpeg_pixel_count(std::string_view bytes) {
         const bool frame_header = marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame_header) return big_endian(bytes, at + 5, 2) * big_endian(bytes, at + 7, 2);
         at += 2 + big_endian(bytes, at + 2, 2);
-    }
-    return std::nullopt;
-}
-
-// The chunks that make the picture, up to and with the end chunk. Texts and profiles are of no use here, and
-// the decoder would unpack and keep gigabytes of them. Nothing when a chunk claims more bytes than follow it:
-// the decoder would go on reading past the end, and a read that comes back short does not stop it.
-std::optional<std::string> png_picture_chunks(std::string_view bytes) {
-    constexpr std::size_t signature_size = 8;
-    constexpr std::size_t chunk_frame = 12;  // length, type and checksum
-    constexpr std::uint64_t longest_chunk = 0x7fff'ffff;
-    constexpr std::string_view picture_chunks[] = {"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
-    std::string kept(bytes.substr(0, signature_size));
-    for (std::size_t at = signature_size; at + chunk_frame <= bytes.size();) {
-        const std::uint64_t length = big_endian(bytes, at, 4);
-        if (length > longest_chunk || length > bytes.size() - at - chunk_frame) return std::nullopt;
-        const std::string_view chunk = bytes.substr(at, length + chunk_frame);
-        const std::string_view type = chunk.substr(4, 4);
-        if (std::ranges::count(picture_chunks, type) > 0) kept += chunk;
-        if (type == "IEND") return kept;
-        at += chunk.size();
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/sheets/stock_tiles.h"
+#include "platform/images/image_file.h"
 #include "platform/images/tile_sheet.h"
 
 namespace brackwind {
@@ -103,6 +104,14 @@ TEST_P(stock_sheet, has_a_solid_sample_that_starts_with_its_first_wall) {
     EXPECT_TRUE(sample.cropped(tile_area(0)) == tile(0));
 }
 
+// A project keeps its sheet and sample as PNG files, and reads them back through the checks that guard the
+// decoder from strangers' pictures.
+TEST_P(stock_sheet, comes_back_from_its_png_as_it_was_painted) {
+    EXPECT_TRUE(decode_image(encode_png(sheet).value()) == sheet);
+    const image sample = paint_stock_sample(set);
+    EXPECT_TRUE(decode_image(encode_png(sample).value()) == sample);
+}
+
 TEST(stock_sets, are_found_by_their_exact_names) {
     EXPECT_EQ(find_stock_set("general"), stock_set::general);
     EXPECT_EQ(find_stock_set("scifi"), stock_set::scifi);
@@ -115,6 +124,7 @@ TEST(selection_marker, is_a_solid_yellow_tile) {
     EXPECT_EQ(opaque_pixels(marker), tile_pixels);
     EXPECT_TRUE(
         std::ranges::all_of(marker.pixels(), [](color c) { return c.r > 200 && c.g > 150 && c.b < 50; }));
+    EXPECT_TRUE(decode_image(encode_png(marker).value()) == marker);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +90,18 @@ folder_content with_every_file() {
 outcome save_every_file(const project_store& store) {
     outcome result = save_all(store);
     for (const auto save : {save_settings, save_palette, save_texture}) result &= save(store);
+    return result;
+}
+
+// What `work` gives while no file can be written larger than one byte.
+template <class function>
+outcome with_files_of_at_most_one_byte(function work) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tight{1, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    outcome result = work();
+    setrlimit(RLIMIT_FSIZE, &before);
     return result;
 }
 
@@ -184,22 +197,37 @@ TEST_F(project_files, damaged_and_hostile_files_cost_only_their_own_records) {
     EXPECT_THAT(list_files(app.projects()), ElementsAre("p.qxp"));
 }
 
-enum class damage { missing, empty, folder, garbled, cut_short, unreadable };
+enum class damage { missing, empty, folder, garbled, cut_short, unreadable, copied, listed_copy };
+
+// A file without its last line.
+std::string cut_short(const std::string& bytes) {
+    return bytes.substr(0, bytes.rfind('\n', bytes.size() - 2) + 1);
+}
+
+// The list that names a record file.
+std::string list_of(const std::string& file) {
+    if (file.ends_with(".led")) return "levels.dat";
+    if (file.ends_with(".obj")) return "objects.dat";
+    return "models.dat";
+}
 
 // Opening and saving every file again leave a damaged folder as it was, or whole again where a list could be
-// made whole from the files that lie in the folder, and the opening names what it could not read. Only a list
-// that is a folder keeps its saver from writing it.
+// made whole from the files that lie in the folder, and the opening names what it could not read. What lay in
+// the place of a list that could not be read is kept aside. A stale copy of a record file, beside it under
+// the name that a sync tool gives it or named by a list, holds the original's id and is neither read nor
+// written.
 TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
     const struct {
         std::string file;
         damage done;
         std::vector<std::string> unread;
         bool made_whole = false;
-        bool saved = true;
+        bool kept_aside = false;
     } cases[] = {
         {"objects.dat", damage::missing, {"objects.dat"}, true},
         {"objects.dat", damage::empty, {"objects.dat"}, true},
-        {"objects.dat", damage::folder, {"objects.dat"}, false, false},
+        {"objects.dat", damage::folder, {"objects.dat"}, true, true},
+        {"objects.dat", damage::unreadable, {"objects.dat"}, true, true},
         {"objects.dat", damage::cut_short, {}, true},
         {"o1.obj", damage::missing, {"o1.obj"}},
         {"o2.obj", damage::folder, {"o2.obj"}},
@@ -207,12 +235,13 @@ TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
         {"l4.led", damage::folder, {"l4.led"}},
         {"l4.lei", damage::folder, {"l4.lei"}},
         {"levels.dat", damage::missing, {"levels.dat"}, true},
-        {"levels.dat", damage::folder, {"levels.dat"}, false, false},
+        {"levels.dat", damage::folder, {"levels.dat"}, true, true},
         {"levels.dat", damage::cut_short, {}, true},
         {"s1.sng", damage::empty, {"s1.sng"}},
         {"songs.dat", damage::missing, {"songs.dat"}, true},
         {"models.dat", damage::empty, {"models.dat"}, true},
-        {"models.dat", damage::folder, {"models.dat"}, false, false},
+        {"models.dat", damage::folder, {"models.dat"}, true, true},
+        {"songs.dat", damage::folder, {"songs.dat"}, true, true},
         {"o1.obj", damage::garbled, {"o1.obj"}},
         {"project.dat", damage::folder, {"project.dat"}},
         {"settings.dat", damage::folder, {"settings.dat"}},
@@ -220,26 +249,43 @@ TEST_F(project_files, damage_to_one_file_stays_in_that_file) {
         {"palette.dat", damage::folder, {"palette.dat"}},
         {"texture.png", damage::garbled, {"texture.png"}},
         {"b1.moc", damage::folder, {"b1.moc"}},
+        {"l4.led", damage::copied, {}},
+        {"o2.obj", damage::copied, {}},
+        {"m1.mod", damage::copied, {}},
+        {"l4.led", damage::listed_copy, {"x.led"}},
+        {"o2.obj", damage::listed_copy, {"x.obj"}},
+        {"m1.mod", damage::listed_copy, {"x.mod"}},
     };
-    for (const auto& [file, done, unread, made_whole, saved] : cases) {
+    for (const auto& [file, done, unread, made_whole, kept_aside] : cases) {
         std::filesystem::remove_all(app.projects());
         const folder_content whole = with_every_file();
         folder_content files = whole;
         files.erase(file);
         if (done == damage::empty) files[file] = "";
         if (done == damage::garbled) files[file] = "not what it should be";
-        if (done == damage::cut_short)
-            files[file] = whole.at(file).substr(0, whole.at(file).rfind('\n', whole.at(file).size() - 2) + 1);
+        if (done == damage::cut_short) files[file] = cut_short(whole.at(file));
+        if (done == damage::copied || done == damage::listed_copy) files[file] = whole.at(file);
+        if (done == damage::copied) {
+            const std::size_t dot = file.rfind('.');
+            files[file.substr(0, dot) + " (conflicted copy)" + file.substr(dot)] = cut_short(whole.at(file));
+        }
+        if (done == damage::listed_copy) {
+            files["x" + file.substr(file.rfind('.'))] = cut_short(whole.at(file));
+            files[list_of(file)] = "x\n" + whole.at(list_of(file));
+        }
         if (done == damage::folder) block_file(folder / file);
         if (done == damage::unreadable) put_unreadable_file(folder / file);
 
         const project_store& opened = open(files);
         EXPECT_EQ(opened.unread.files, unread) << file;
-        EXPECT_EQ(bool(save_every_file(opened)), saved) << file;
-        if (done == damage::unreadable) files[file] = unreadable_content;
-        EXPECT_EQ(content_of(folder), made_whole ? whole : files) << file;
+        EXPECT_TRUE(save_every_file(opened)) << file;
+        const std::string aside = kept_aside ? file + ".unreadable" : file;
+        if (done == damage::unreadable) files[aside] = unreadable_content;
+        folder_content expected = made_whole ? whole : files;
+        if (kept_aside && done == damage::unreadable) expected[aside] = unreadable_content;
+        EXPECT_EQ(content_of(folder), expected) << file;
         if (done == damage::folder) {
-            EXPECT_TRUE(folder_exists(folder / file / "in the way")) << file;
+            EXPECT_TRUE(folder_exists(folder / aside / "in the way")) << file;
         }
     }
 }
@@ -348,6 +394,64 @@ TEST_F(project_files, a_file_that_could_not_be_read_is_kept_aside_once_the_user_
     EXPECT_TRUE(open().unread.files.empty());
 }
 
+// A file that could not be read at the opening and was put back since, as by a sync tool that finishes late,
+// is still not the app's own: the saves leave it while the user changes nothing of what it would hold, and
+// keep it aside before they write anything else. Once the app's own bytes have reached the file, it is one
+// like any other; a save that failed has not made it so.
+TEST_F(project_files, a_file_put_back_after_the_opening_is_kept_until_the_app_has_written_it) {
+    const struct {
+        std::string file;
+        outcome (*save)(const project_store&);
+        void (*change)(project_store&, std::uint8_t);
+    } cases[] = {
+        {"project.dat", save_project,
+         [](project_store& store, std::uint8_t to) { store.project->title = std::to_string(to); }},
+        {"settings.dat", save_settings,
+         [](project_store& store, std::uint8_t to) {
+             store.settings->props.set_prop("controller_alpha", to);
+         }},
+        {"palette.dat", save_palette,
+         [](project_store& store, std::uint8_t to) {
+             store.palette.entries[3] = color{to, to, to};
+         }},
+        {"texture.png", save_texture,
+         [](project_store& store, std::uint8_t to) {
+             image sheet = store.texture_sprite.pixels().cropped({0, 0, sheet_size, sheet_size});
+             sheet.fill({0, 0, 1, 1}, color{to, to, to});
+             store.texture_sprite = texture(std::move(sheet));
+         }},
+        {"b1.moc", save_models,
+         [](project_store& store, std::uint8_t to) { store.models[0]->components[0]->cx = to; }},
+    };
+    const std::string put_back = "put back by a sync tool\n";
+    for (const auto& [file, save, change] : cases) {
+        std::filesystem::remove_all(app.projects());
+        folder_content files = with_every_file();
+        files.erase(file);
+        block_file(folder / file);
+        project_store& opened = open(files);
+        ASSERT_THAT(opened.unread.files, ElementsAre(file));
+        std::filesystem::remove_all(folder / file);
+        put_file(folder / file, put_back);
+
+        ASSERT_TRUE(save(opened)) << file;
+        EXPECT_EQ(file_text(folder / file), put_back) << file;
+
+        change(opened, 70);
+        EXPECT_FALSE(with_files_of_at_most_one_byte([&] { return save(opened); })) << file;
+        EXPECT_EQ(file_text(folder / file), put_back) << file;
+        ASSERT_TRUE(save(opened)) << file;
+        EXPECT_EQ(file_text(folder / (file + ".unreadable")), put_back) << file;
+        const std::string written = file_text(folder / file);
+        EXPECT_NE(written, put_back) << file;
+
+        change(opened, 90);
+        ASSERT_TRUE(save(opened)) << file;
+        EXPECT_FALSE(file_exists(folder / (file + ".unreadable-2"))) << file;
+        EXPECT_NE(file_text(folder / file), written) << file;
+    }
+}
+
 TEST_F(project_files, what_the_user_changes_is_saved_around_what_could_not_be_read) {
     folder_content files = written_by_hand();
     files.erase("o1.obj");
@@ -356,7 +460,7 @@ TEST_F(project_files, what_the_user_changes_is_saved_around_what_could_not_be_re
     files["l6.lei"] = "0\n";
     project_store& opened = open(files);
     ASSERT_EQ(opened.levels.size(), 6u);
-    EXPECT_EQ(opened.levels[5]->name, "LEVEL 2");
+    EXPECT_EQ(opened.levels[5]->name, "LEVEL 3");
 
     ASSERT_TRUE(delete_object(opened, *opened.objects.at(0)));
     EXPECT_EQ(file_text(folder / "objects.dat"), "o1\n");
@@ -388,6 +492,46 @@ TEST_F(project_files, a_level_move_that_was_cut_short_is_put_right_at_the_next_o
         game.folder = folder;
         open_levels(game, reading::game);
         EXPECT_EQ(game.levels.at(5)->index, 2);
+    }
+}
+
+// A level that could not be read keeps its place in the list, so the levels after it keep their numbers on
+// disk; opened, they are numbered among the levels read and keep their stored names.
+TEST_F(project_files, a_level_that_could_not_be_read_leaves_the_other_levels_files_as_they_were) {
+    const struct {
+        std::string file;
+        damage done;
+        std::vector<int> indexes;
+        std::vector<std::string> user_names;
+    } cases[] = {
+        {"l5.led", damage::missing, {0, 0, 0, 0, 1, 2}, {"LEVEL 1", "LEVEL 3"}},
+        {"l5.led", damage::folder, {0, 0, 0, 0, 1, 2}, {"LEVEL 1", "LEVEL 3"}},
+        {"l5.led", damage::unreadable, {0, 0, 0, 0, 1, 2}, {"LEVEL 1", "LEVEL 3"}},
+        {"l0.led", damage::missing, {0, 0, 0, 0, 1, 2}, {"LEVEL 1", "LEVEL 2", "LEVEL 3"}},
+    };
+    for (const auto& [file, done, indexes, user_names] : cases) {
+        std::filesystem::remove_all(app.projects());
+        folder_content files = written_by_hand();
+        files["levels.dat"] = "l0\nl1\nl2\nl3\nl4\nl5\nl6\n";
+        files["l5.led"] = level_details("l5\n2\nLEVEL 2\n0\n", "Attic");
+        files["l6.led"] = level_details("l6\n3\nLEVEL 3\n0\n", "Roof");
+        files["l5.lei"] = files["l6.lei"] = "0\n";
+        files.erase(file);
+        if (done == damage::folder) block_file(folder / file);
+        if (done == damage::unreadable) put_unreadable_file(folder / file);
+        if (done == damage::unreadable) files[file] = unreadable_content;
+
+        const project_store& opened = open(files);
+        EXPECT_EQ(opened.unread.files, std::vector{file}) << file;
+        EXPECT_EQ(content_of(folder), files) << file;
+        std::vector<int> opened_indexes;
+        std::vector<std::string> opened_names;
+        for (const auto& level : opened.levels) {
+            opened_indexes.push_back(level->index);
+            if (!level->system) opened_names.push_back(level->name);
+        }
+        EXPECT_EQ(opened_indexes, indexes) << file;
+        EXPECT_EQ(opened_names, user_names) << file;
     }
 }
 
@@ -521,8 +665,12 @@ TEST_F(project_files, a_delete_removes_no_file_that_the_list_on_disk_still_names
     EXPECT_FALSE(file_exists(folder / "o2.obj"));
     EXPECT_EQ(file_text(folder / "l4.lei"), "1\no1\n5\n16\n-32.25\n64\n1\n");
 
-    block_file(folder / "songs.dat");
-    EXPECT_EQ(delete_song(opened, *opened.songs[0]).failed_file(), "songs.dat");
+    // A list that cannot be written, as on a full card, keeps the song's file.
+    append(opened.songs, opened.make_song());
+    ASSERT_TRUE(save_songs(opened));
+    const outcome deleted =
+        with_files_of_at_most_one_byte([&] { return delete_song(opened, *opened.songs[0]); });
+    EXPECT_EQ(deleted.failed_file(), "songs.dat");
     EXPECT_TRUE(file_exists(folder / "s1.sng"));
 }
 
@@ -682,6 +830,38 @@ TEST_F(project_files, a_pack_carries_the_folder_byte_for_byte) {
 
     put_file(folder / "€.png", "a name that the format cannot hold");
     EXPECT_EQ(make_final_game(app, opened).failed_file(), "p.pck");
+}
+
+// A list that the opening made anew is in memory alone until it is saved, and a final game holds it all the
+// same. One that cannot be written makes no game.
+TEST_F(project_files, a_final_game_and_a_published_pack_hold_the_lists_that_the_opening_made_anew) {
+    const installed_game_files game(app, *plain_file_name::from("p"));
+    for (const char* lost : {"objects.dat", "levels.dat", "songs.dat", "models.dat"}) {
+        std::filesystem::remove_all(app.projects());
+        folder_content files = written_by_hand();
+        files.erase(lost);
+        const project_store& opened = open(files);
+        ASSERT_TRUE(make_final_game(app, opened)) << lost;
+        ASSERT_EQ(unpack_pack(game.pack, app).status, unpack_status::unpacked);
+        EXPECT_EQ(content_of(app.out()), written_by_hand()) << lost;
+        // The pack that publishing sends, likewise.
+        ASSERT_TRUE(create_pck_file(opened)) << lost;
+        ASSERT_EQ(unpack_pack(project_pack_file(opened), app).status, unpack_status::unpacked);
+        EXPECT_EQ(content_of(app.out()), written_by_hand()) << lost;
+    }
+
+    ASSERT_TRUE(uninstall_game(app, *plain_file_name::from("p")));
+    std::filesystem::remove_all(app.projects());
+    folder_content files = written_by_hand();
+    files.erase("levels.dat");
+    const project_store& opened = open(files);
+    EXPECT_EQ(with_files_of_at_most_one_byte([&] { return make_final_game(app, opened); }).failed_file(),
+              "levels.dat");
+    EXPECT_EQ(with_files_of_at_most_one_byte([&] { return create_pck_file(opened); }).failed_file(),
+              "levels.dat");
+    EXPECT_FALSE(file_exists(project_pack_file(opened)));
+    EXPECT_FALSE(file_exists(game.pack));
+    EXPECT_FALSE(file_exists(game.record));
 }
 
 TEST_F(project_files, packs_that_end_early_or_name_no_plain_file_are_broken) {

@@ -178,5 +178,46 @@ TEST_F(drawing, a_surface_shows_until_the_app_is_paused) {
     EXPECT_EQ(draw(picture).at(19, 5), blue);
 }
 
+// Walls near the eye, a tall one and a low one beside it, and behind them, in a farther piece of the same
+// mesh and among the gathered quads, faces wholly hidden, half beside the tall wall's edge and with their
+// feet behind the low wall. What is left out for being hidden must not change a pixel.
+TEST_F(drawing, what_culling_leaves_out_behind_walls_changes_no_pixel) {
+    constexpr color yellow{255, 255, 0};
+    image sheet(sheet_size, sheet_size, white);
+    sheet.fill(tile_area(1), red);
+    sheet.fill(tile_area(2), green);
+    sheet.fill(tile_area(3), yellow);
+    // A gathered face whose right half is clear, so that it is drawn with the alpha test.
+    const pixel_rect half_clear = tile_area(3);
+    sheet.fill({half_clear.x + half_clear.w / 2, half_clear.y, half_clear.w / 2, half_clear.h}, transparent);
+    const auto add_face = [](quad_list& quads, float x, float left, float right, float low, float high,
+                             int tile) {
+        quads.add({x, left, low}, {x, right, low}, {x, left, high}, {x, right, high},
+                  tile_texture_area(tile));
+    };
+    quad_list level;
+    add_face(level, 60, -20, 0, -20, 20, 1);
+    add_face(level, 60, 0, 20, -20, 0, 1);
+    const struct {
+        float left, right, low, high;
+    } behind[] = {{-40, -10, -30, 30}, {-10, 10, -30, 30}, {10, 40, -40, 20}, {60, 80, -20, 20}};
+    for (const auto& [left, right, low, high] : behind) add_face(level, 150, left, right, low, high, 2);
+    const mesh walls(level);
+    quad_list actors;
+    for (const auto& [left, right, low, high] : behind)
+        add_face(actors, 120, left * 0.8f, right * 0.8f, low * 0.8f, high * 0.8f, 3);
+
+    const auto shot = [&](bool cull) {
+        return draw([&](painter& paint) {
+            scene view(paint, design_space, {.target = {1, 0, 0}});
+            view.draw(walls, texture(sheet), {.cull = cull});
+            view.draw(actors, texture(sheet), {.cull = cull});
+        });
+    };
+    const image culled = shot(true);
+    EXPECT_TRUE(std::ranges::equal(culled.pixels(), shot(false).pixels()));
+    for (const color seen : {red, green, yellow}) EXPECT_GT(std::ranges::count(culled.pixels(), seen), 0);
+}
+
 }  // namespace
 }  // namespace brackwind

@@ -12,8 +12,9 @@ namespace {
 using enum object_class;
 
 // Wider than many pieces of the mesh, with stacked layers, a model, actors on every side and the ground; a
-// room whose walls hide what stands in it, behind a barred row that hides only in part; and two floors that
-// overlap across the edge between two pieces, where the later must stay on top.
+// room whose walls hide what stands in it, enemies among them, and one beside its corner, behind a barred
+// row that hides only in part; and two floors that overlap across the edge between two pieces, where the
+// later must stay on top.
 class_level& add_wide_level(project_store& store) {
     level_sketch sketch(store);
     sketch.level.props.set_prop("ground_texture", 3);
@@ -38,6 +39,8 @@ class_level& add_wide_level(project_store& store) {
     for (const point at : {point{120, 40}, point{-300, 200}, point{500, -500}}) sketch.place(statue, at);
     object_record& enemy = sketch.type(class_fps_enemy, {{"bullet_damage", 0}});
     object_record& medkit = sketch.type(class_fps_medkit);
+    for (const point at : {point{0, 160}, point{-40, 190}, point{60, 200}, point{120, 120}})
+        sketch.place(enemy, at);
     for (int n = 0; n < 24; ++n) {
         const point around{static_cast<float>(n % 6 - 3) * 150 + 40,
                            static_cast<float>(n / 6 - 2) * 170 + 60};
@@ -86,11 +89,12 @@ TEST_F(view_culling, the_3d_edit_mode_looks_the_same_from_inside_and_outside_the
     start_3d_edit(shown(), app.state(), *level);
     app.wait(2);
     level_editor_state& camera = app.state().level_editor_state;
-    // Among the segments, under the upper layers, at the edge of the ground, and far beyond it.
+    // Among the segments, under the upper layers, facing the room and the enemies in and beside it, at the
+    // edge of the ground, and far beyond it.
     const struct {
         double x, y, heading;
-    } places[] = {{0, 0, 0},         {0, 0, 135},       {-200, 300, 250}, {700, -40, 180},
-                  {2040, 2040, 225}, {-6000, 100, -10}, {300, -3000, 90}};
+    } places[] = {{0, 0, 0},        {0, 0, 135},     {0, 0, 270},       {0, 0, 305},       {-150, 40, 320},
+                  {-200, 300, 250}, {700, -40, 180}, {2040, 2040, 225}, {-6000, 100, -10}, {300, -3000, 90}};
     for (const auto& [x, y, heading] : places) {
         camera.led_camera_x = x;
         camera.led_camera_y = y;
