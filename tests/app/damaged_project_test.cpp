@@ -102,8 +102,8 @@ TEST(damaged_project, each_editor_keeps_a_file_that_could_not_be_read_until_the_
     test_app again(folder);
     again.open_project();
     EXPECT_EQ(again.dialog_text(),
-              "Some files of this project could not be read:#palette.dat#They are kept as they are, and what "
-              "they hold is left out until they can be read.");
+              "Some files of this project could not be read:#palette.dat#It is kept as it is, and what it "
+              "holds is left out until it can be read.");
     EXPECT_TRUE(folder_exists(project / "palette.dat" / "in the way"));
 }
 
@@ -125,11 +125,10 @@ TEST(damaged_project, a_final_game_of_a_project_whose_lists_were_lost_holds_them
 
     test_app app(folder);
     app.open_project();
-    EXPECT_EQ(
-        app.dialog_text(),
-        "Some files of this project could not be read:#palette.dat#They are kept as they are, and what "
-        "they hold is left out until they can be read.#objects.dat, levels.dat#These lists are made anew "
-        "from the files in the project.");
+    EXPECT_EQ(app.dialog_text(),
+              "Some files of this project could not be read:#palette.dat#It is kept as it is, and what it "
+              "holds is left out until it can be read.#objects.dat, levels.dat#These lists are made anew "
+              "from the files in the project.");
     app.yes();
     app.tap("btn_make_final_game");
     EXPECT_THAT(app.toasts(), testing::Contains("Game saved."));

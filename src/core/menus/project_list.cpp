@@ -33,7 +33,9 @@ std::string unread_note(const unread_parts& unread) {
     std::string note = "Some files of this project could not be read:";
     if (!kept.empty())
         note += "#" + named(kept) +
-                "#They are kept as they are, and what they hold is left out until they can be read.";
+                (kept.size() == 1
+                     ? "#It is kept as it is, and what it holds is left out until it can be read."
+                     : "#They are kept as they are, and what they hold is left out until they can be read.");
     if (!made_anew.empty())
         note += "#" + named(made_anew) + (made_anew.size() == 1 ? "#This list is" : "#These lists are") +
                 " made anew from the files in the project.";
