@@ -1,4 +1,5 @@
 // The sharing centre: the way to publishing, with the device's registration and the version check.
+#include "core/project/level_order.h"
 #include "core/ui/back_to_menu.h"
 #include "core/ui/card_button.h"
 #include "core/ui/grid_layout.h"
@@ -62,7 +63,10 @@ void ask_for_developer_name(stage& stage, app_state& app) {
 }
 
 void ask_to_publish(stage& stage, const project_store& store) {
-    if (std::ssize(store.levels) > system_level_count) {
+    // Such a pack would only tell each player who downloads it that the game is broken.
+    if (!holds_system_levels(store.levels)) {
+        stage.show_message("The levels of this game could not be read, so it cannot be published.");
+    } else if (std::ssize(store.levels) > system_level_count) {
         stage.ask("Publish current game?", [&] { stage.enter(room::room_publish_current_game); });
     } else {
         stage.show_message("It seems your game has no playable levels.");

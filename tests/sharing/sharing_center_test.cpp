@@ -103,6 +103,11 @@ TEST_F(sharing_center, publishing_needs_a_registered_device_and_a_level) {
     app.store().levels.pop_back();
     app.tap("btn_publish_current");
     EXPECT_EQ(app.dialog_text(), "It seems your game has no playable levels.");
+    app.yes();
+    // A system level that could not be read.
+    const std::unique_ptr<class_level> title = take_out(app.store().levels, *app.store().levels.front());
+    app.tap("btn_publish_current");
+    EXPECT_EQ(app.dialog_text(), "The levels of this game could not be read, so it cannot be published.");
 }
 
 TEST_F(sharing_center, publishing_logs_its_steps_and_leaves_no_pack) {
