@@ -33,11 +33,6 @@ bool spend(std::size_t& left) {
 // read.
 using unreadable = std::optional<plain_file_name>;
 
-// Whether a file that could not be read is there at all.
-bool is_there(const path& file) {
-    return file_exists(file) || folder_exists(file);
-}
-
 using saver = void (*)(const project_store&, file_batch&);
 
 // Notes a file that no list names, which is there but could not be read, with what a save would write into it

@@ -28,13 +28,9 @@ line_writer details_of(const class_project& project) {
 path aside_of(const path& file) {
     const std::string kept = file.filename().string().append(kept_aside);
     path aside = file.parent_path() / kept;
-    for (int number = 2; file_exists(aside) || folder_exists(aside); ++number)
+    for (int number = 2; is_there(aside); ++number)
         aside = file.parent_path() / (kept + "-" + std::to_string(number));
     return aside;
-}
-
-bool is_there(const path& file) {
-    return file_exists(file) || folder_exists(file);
 }
 
 // Before the app first writes a file that could not be read, whatever lies in its place is kept aside: the

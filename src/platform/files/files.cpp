@@ -40,6 +40,10 @@ bool folder_exists(const path& folder) {
     return fs::is_directory(folder, ignored);
 }
 
+bool is_there(const path& place) {
+    return file_exists(place) || folder_exists(place);
+}
+
 std::optional<std::uintmax_t> get_filesize(const path& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);

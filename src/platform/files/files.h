@@ -17,6 +17,8 @@ using path = std::filesystem::path;
 
 bool file_exists(const path& file);
 bool folder_exists(const path& folder);
+// Whether anything at all, a file or a folder, stands at that place.
+bool is_there(const path& place);
 // The size in bytes; nothing when there is no such file.
 std::optional<std::uintmax_t> get_filesize(const path& file);
 
