@@ -1,5 +1,5 @@
 // Culling leaves alone what shows only a pixel's breadth inside an edge of the view, or just within its near
-// and far depths, and what shows through a single clear texel at the edge of a wall's tile, whether it is
+// and far depths, and what shows through a single clear texel at the corner of a wall's tile, whether it is
 // part of a mesh or gathered anew.
 #include <gtest/gtest.h>
 
@@ -94,15 +94,16 @@ TEST_F(culling_edges, what_shows_just_inside_an_edge_of_the_view_is_drawn_with_c
 }
 
 // The alpha test takes away a texel of alpha 127, so the tile lets the view through there.
-TEST_F(culling_edges, a_wall_hides_nothing_through_one_clear_texel_in_the_last_corner_of_its_tile) {
+TEST_F(culling_edges, a_wall_hides_nothing_through_one_clear_texel_in_the_last_corner_of_the_sheet) {
     image sheet(sheet_size, sheet_size, red);
-    const pixel_rect tile = tile_area(1);
+    constexpr int last_tile = tiles_per_row * tiles_per_row - 1;
+    const pixel_rect tile = tile_area(last_tile);
     sheet.plot_color(tile.x + tile.w - 1, tile.y + tile.h - 1, {255, 0, 0, 127});
     sheet.fill(tile_area(2), green);
     const texture picture(sheet);
     // Behind it, something wholly within its picture that reaches under the corner.
     const auto add_wall = [](quad_list& quads) {
-        quads.add({50, -20, -20}, {50, 20, -20}, {50, -20, 20}, {50, 20, 20}, tile_texture_area(1));
+        quads.add({50, -20, -20}, {50, 20, -20}, {50, -20, 20}, {50, 20, 20}, tile_texture_area(last_tile));
     };
     const auto add_behind = [](quad_list& quads) {
         quads.add({100, -38, -38}, {100, 38, -38}, {100, -38, 38}, {100, 38, 38}, tile_texture_area(2));
