@@ -85,10 +85,11 @@ TEST_F(culling_edges, what_shows_just_inside_an_edge_of_the_view_is_drawn_with_c
         {"far", facing_quad(15600, -10, 10, -10, 10)},
     };
     const texture plain(image(1, 1, red));
-    for (const auto& [edge, quad] : cases) {
+    for (const auto& one : cases) {
         for (const bool as_mesh : {true, false}) {
-            expect_same_picture([&](scene& view, bool cull) { draw_as(view, quad, plain, as_mesh, cull); },
-                                red, std::string(edge) + (as_mesh ? " in a mesh" : " gathered"));
+            expect_same_picture(
+                [&](scene& view, bool cull) { draw_as(view, one.quad, plain, as_mesh, cull); }, red,
+                std::string(one.edge) + (as_mesh ? " in a mesh" : " gathered"));
         }
     }
 }
