@@ -50,7 +50,7 @@ struct solid_pass {
 class renderer {
 public:
     // Throws std::runtime_error when the shaders do not compile.
-    explicit renderer(const graphics_memory& memory);
+    explicit renderer(graphics_memory& memory);
     ~renderer();
 
     void begin_frame(int width, int height);
