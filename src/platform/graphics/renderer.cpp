@@ -445,6 +445,7 @@ struct renderer::state {
     gl_texture atlas;
     std::unordered_map<std::uint64_t, stamp> stamps;
     pixel_rect shelf{2, 0, 0, 2};
+    int atlas_starts = 0;
 
     // Lets go of what is kept for pictures and meshes that nobody holds any more.
     void drop_orphans() {
@@ -784,6 +785,7 @@ struct renderer::state {
             send_request();
             request.comparable = false;
             stamps.clear();
+            ++atlas_starts;
             shelf = {2, 0, 0, 2};
         }
         const pixel_rect place{shelf.x, shelf.y, w, h};
@@ -922,6 +924,10 @@ stamp renderer::find_stamp(std::uint64_t key, const std::function<coverage()>& m
     return state_->stamps[key] = {
                {shape.left, shape.top, shape.width, shape.height},
                {place.x * texel, place.y * texel, (place.x + place.w) * texel, (place.y + place.h) * texel}};
+}
+
+int renderer::atlas_starts() const {
+    return state_->atlas_starts;
 }
 
 void renderer::begin_scene(pixel_rect port) {
