@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -128,10 +130,22 @@ enum class unnamed { written, failed, unsupported };
 // Counts the flushes of single files, which threads may make side by side.
 using flush_count = std::atomic<std::size_t>;
 
-bool flush_file(const descriptor& file, flush_count* flushes) {
-    if (!flushes) return true;
-    ++*flushes;
-    return fdatasync(file.number()) == 0;
+// How a file written aside is made durable: by a flush of its own, or by the one flush of the whole file
+// system that the batch makes for all of its files.
+enum class durability { none, own_flush, shared_flush };
+
+// A file that waits for the batch's flush is handed to the disk at once, without waiting for it: the
+// threads that write the files then lay out their blocks side by side, and the flush finds most of them
+// written. Whatever goes wrong on the way is told by that flush.
+bool make_durable(const descriptor& file, durability durable, flush_count& flushes) {
+    switch (durable) {
+    case durability::none: return true;
+    case durability::shared_flush:
+        (void)sync_file_range(file.number(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        return true;
+    case durability::own_flush: ++flushes; return fdatasync(file.number()) == 0;
+    }
+    return false;
 }
 
 // Names an open file. Systems that let a process name the files it opened itself do so directly; others
@@ -145,12 +159,14 @@ bool give_name(const descriptor& file, const descriptor& folder, const std::stri
 
 // With `kept`, the full file stays open and without a name, to be named only once it is durable; otherwise it
 // is named aside.
-unnamed write_unnamed(const descriptor& folder, std::string_view bytes, mode_t mode, flush_count* flushes,
-                      std::string_view process, std::size_t number, std::string& name, descriptor* kept) {
+unnamed write_unnamed(const descriptor& folder, std::string_view bytes, mode_t mode, durability durable,
+                      flush_count& flushes, std::string_view process, std::size_t number, std::string& name,
+                      descriptor* kept) {
     descriptor made(openat(folder.number(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (!made.is_open()) return unnamed::unsupported;
     if (!write_all(made, bytes)) return unnamed::failed;
     if (kept) {
+        if (!make_durable(made, durable, flushes)) return unnamed::failed;
         *kept = std::move(made);
         return unnamed::written;
     }
@@ -160,18 +176,18 @@ unnamed write_unnamed(const descriptor& folder, std::string_view bytes, mode_t m
     if (!named) return unnamed::unsupported;
     // Flushed once named, so that the file is on the disk as a named one would be: then its folder's flush
     // finds it there on every file system.
-    return flush_file(made, flushes) ? unnamed::written : unnamed::failed;
+    return make_durable(made, durable, flushes) ? unnamed::written : unnamed::failed;
 }
 
-bool write_named(const descriptor& folder, std::string_view bytes, mode_t mode, flush_count* flushes,
-                 std::string_view process, std::size_t number, std::string& name) {
+bool write_named(const descriptor& folder, std::string_view bytes, mode_t mode, durability durable,
+                 flush_count& flushes, std::string_view process, std::size_t number, std::string& name) {
     descriptor made;
     const bool named = name_aside(process, number, name, [&](const std::string& each) {
         made =
             descriptor(openat(folder.number(), each.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
         return made.is_open();
     });
-    return named && write_all(made, bytes) && flush_file(made, flushes);
+    return named && write_all(made, bytes) && make_durable(made, durable, flushes);
 }
 
 // From this many changed files on, they are written aside by several threads: the system makes and fills
@@ -179,32 +195,117 @@ bool write_named(const descriptor& folder, std::string_view bytes, mode_t mode, 
 constexpr std::size_t spread_from = 64;
 constexpr int helping_threads = 3;
 
-// Calls `work` once for each number below `count`, on this thread and perhaps a few more, in rising order of
-// start. `work` tells whether it did its part; past the first number whose part failed no further part
-// starts, and every number below it is done. Returns that number, or `count`.
+// The place, among the files that stay open, of one that does not.
+constexpr std::size_t not_kept_open = -1;
+
+// Writes the files of a batch aside on this thread and perhaps a few more, in rising order of start, while
+// this thread puts those already written in place. A file that is to stay open waits for its turn among the
+// files that the process may keep open, which the files put in place give back, so the helpers go on
+// writing the next files while this thread names the earlier ones. Past the first file whose writing failed
+// no further file starts, and every file before it is written.
 template <class doing>
-std::size_t first_failure_of(std::size_t count, bool spread, const doing& work) {
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> failed{count};
-    const auto take_turns = [&] {
-        for (std::size_t each = next++; each < count && each < failed; each = next++) {
-            if (work(each)) continue;
-            std::size_t known = failed;
-            while (each < known && !failed.compare_exchange_weak(known, each)) continue;
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (int helper = 0; spread && helper < helping_threads; ++helper) {
-        try {
-            helpers.emplace_back(take_turns);
-        } catch (const std::system_error&) {
-            break;  // without a thread to spare, those there are do the work
+class writing_aside {
+public:
+    // `kept_as[each]` is the place of the file among those that stay open, or `not_kept_open`; `room` is
+    // how many may be open at once.
+    writing_aside(const std::vector<std::size_t>& kept_as, std::size_t room, bool spread, const doing& work)
+        : kept_as_(kept_as),
+          room_(room),
+          work_(work),
+          written_(kept_as.size(), false),
+          failed_(kept_as.size()) {
+        for (int helper = 0; spread && helper < helping_threads; ++helper) {
+            try {
+                helpers_.emplace_back([this] { take_turns(); });
+            } catch (const std::system_error&) {
+                break;  // without a thread to spare, those there are do the work
+            }
         }
     }
-    take_turns();
-    for (std::thread& helper : helpers) helper.join();
-    return failed;
-}
+    writing_aside(const writing_aside&) = delete;
+    writing_aside& operator=(const writing_aside&) = delete;
+    ~writing_aside() { stop(); }
+
+    // Helps to write, then waits until the files from `begin` on are written as far as they can be before
+    // some are put in place: to the end, to the file that failed, or to a file that finds no room to stay
+    // open. Returns where that is.
+    std::size_t written_from(std::size_t begin) {
+        std::unique_lock lock(mutex_);
+        for (written_up_to_ = std::max(written_up_to_, begin);;) {
+            while (written_up_to_ < written_.size() && written_[written_up_to_]) ++written_up_to_;
+            if (written_up_to_ == written_.size() || written_up_to_ == failed_ ||
+                waits_for_room(written_up_to_))
+                return written_up_to_;
+            if (!write_next(lock)) file_written_.wait(lock);
+        }
+    }
+    // The first file whose writing failed; the number of files when none did.
+    std::size_t failed() {
+        const std::lock_guard lock(mutex_);
+        return failed_;
+    }
+    // A file kept open has been closed, which gives its room to another.
+    void give_back() {
+        const std::lock_guard lock(mutex_);
+        ++closed_;
+        if (waiting_for_room_ > 0) room_given_.notify_all();
+    }
+    // Lets the files under way end, and starts no further one.
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        room_given_.notify_all();
+        for (std::thread& helper : helpers_) helper.join();
+        helpers_.clear();
+    }
+
+private:
+    bool waits_for_room(std::size_t each) const {
+        return kept_as_[each] != not_kept_open && kept_as_[each] >= closed_ + room_;
+    }
+    // Writes the next file when it may start now; tells whether it did.
+    bool write_next(std::unique_lock<std::mutex>& lock) {
+        const std::size_t each = next_;
+        if (stopping_ || each >= written_.size() || each >= failed_ || waits_for_room(each)) return false;
+        ++next_;
+        lock.unlock();
+        const bool done = work_(each);
+        lock.lock();
+        if (done) {
+            written_[each] = true;
+        } else {
+            failed_ = std::min(failed_, each);
+        }
+        file_written_.notify_all();
+        return true;
+    }
+    void take_turns() {
+        std::unique_lock lock(mutex_);
+        while (!stopping_ && next_ < written_.size() && next_ < failed_) {
+            if (write_next(lock)) continue;
+            ++waiting_for_room_;
+            room_given_.wait(lock);
+            --waiting_for_room_;
+        }
+    }
+
+    const std::vector<std::size_t>& kept_as_;
+    const std::size_t room_;
+    const doing& work_;
+    std::mutex mutex_;
+    std::condition_variable file_written_;
+    std::condition_variable room_given_;
+    std::vector<bool> written_;
+    std::size_t next_ = 0;
+    std::size_t failed_;
+    std::size_t written_up_to_ = 0;
+    std::size_t closed_ = 0;
+    int waiting_for_room_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> helpers_;
+};
 
 // How many files a save may keep open at once: most of what the process may still open, once its limit is
 // raised as far as it may be, so that the rest of the app and a few threads still find room.
@@ -323,29 +424,16 @@ outcome file_batch::commit() {
     // once: a link fails where the name is taken, and so never replaces anything. Until then it stays open
     // and without a name, which a kill or a power cut leaves to nobody. So that the open files fit the
     // process's limit, the save goes in chunks, each made durable by a flush of its own before it takes its
-    // names.
+    // names; the next chunk is written while one takes its names.
     const std::size_t room = together ? open_file_room() : 0;
-    std::vector<std::size_t> chunk_ends;
-    for (std::size_t each = 0, open = 0; each < steps.size(); ++each) {
-        if (room == 0 || !is_new[each]) continue;
-        if (open == room) {
-            chunk_ends.push_back(each);
-            open = 0;
-        }
-        ++open;
+    std::vector<std::size_t> kept_as(steps.size(), not_kept_open);
+    for (std::size_t each = 0, open = 0; room > 0 && each < steps.size(); ++each) {
+        if (is_new[each]) kept_as[each] = open++;
     }
-    chunk_ends.push_back(steps.size());
 
     std::size_t flushes = 0;
     std::vector<std::string> asides(steps.size());
     std::vector<descriptor> kept(steps.size());
-    const auto fail = [&](std::size_t from, const path& file) {
-        for (std::size_t each = from; each < asides.size(); ++each) {
-            if (!asides[each].empty()) unlinkat(where[each]->opened.number(), asides[each].c_str(), 0);
-        }
-        return outcome::failed(file.filename()).with_flushes(flushes);
-    };
-
     // Past a limit on file sizes the write is to fail, not the process to end.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::string process = std::to_string(getpid());
@@ -356,16 +444,19 @@ outcome file_batch::commit() {
         if (next.removes || next.moved_from) return true;
         const descriptor& folder = where[each]->opened;
         const mode_t mode = next.options.owner_only ? 0600 : 0644;
-        flush_count* flush = next.options.durable && !together ? &file_flushes : nullptr;
+        const durability durable = !next.options.durable ? durability::none
+                                   : together            ? durability::shared_flush
+                                                         : durability::own_flush;
         if (unnamed_files) {
-            descriptor* keep = room > 0 && is_new[each] ? &kept[each] : nullptr;
-            switch (write_unnamed(folder, next.bytes, mode, flush, process, each, asides[each], keep)) {
+            descriptor* keep = kept_as[each] != not_kept_open ? &kept[each] : nullptr;
+            switch (write_unnamed(folder, next.bytes, mode, durable, file_flushes, process, each,
+                                  asides[each], keep)) {
             case unnamed::written: return true;
             case unnamed::failed: return false;
             case unnamed::unsupported: unnamed_files = false;
             }
         }
-        return write_named(folder, next.bytes, mode, flush, process, each, asides[each]);
+        return write_named(folder, next.bytes, mode, durable, file_flushes, process, each, asides[each]);
     };
     // A new file takes its name by a link; should another have taken the name meanwhile, the file is named
     // aside and replaces that one as any other would.
@@ -386,15 +477,21 @@ outcome file_batch::commit() {
     const std::size_t changed =
         std::ranges::count_if(steps, [](const step& each) { return !each.removes && !each.moved_from; });
 
+    writing_aside writing(kept_as, room, changed >= spread_from, write_aside);
+    const auto fail = [&](std::size_t from, const path& file) {
+        writing.stop();
+        for (std::size_t each = from; each < asides.size(); ++each) {
+            if (!asides[each].empty()) unlinkat(where[each]->opened.number(), asides[each].c_str(), 0);
+        }
+        return outcome::failed(file.filename());
+    };
+
     outcome result;
-    for (std::size_t begin = 0; const std::size_t end : chunk_ends) {
-        const std::size_t failed =
-            begin + first_failure_of(end - begin, changed >= spread_from,
-                                     [&](std::size_t each) { return write_aside(begin + each); });
-        flushes += file_flushes.exchange(0);
+    for (std::size_t begin = 0; begin < steps.size();) {
+        const std::size_t end = writing.written_from(begin);
         // What earlier chunks put in place stays, and is flushed below.
-        if (failed < end) {
-            result = fail(begin, steps[failed].file);
+        if (end < steps.size() && end == writing.failed()) {
+            result = fail(begin, steps[end].file);
             break;
         }
         if (together) {
@@ -420,6 +517,7 @@ outcome file_batch::commit() {
                                                       errno == ENOENT
                                                 : put_in_place(each);
             kept[each] = descriptor();
+            if (kept_as[each] != not_kept_open) writing.give_back();
             if (!done) {
                 result = fail(each, next.file);
                 break;
@@ -430,6 +528,8 @@ outcome file_batch::commit() {
         if (!result) break;
         begin = end;
     }
+    writing.stop();
+    flushes += file_flushes;
     // A rename or a link is on the disk only once its folder is.
     for (const auto& [folder, state] : folders) {
         if (!state.first_replaced) continue;
