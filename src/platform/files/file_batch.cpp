@@ -80,11 +80,30 @@ path folder_of(const path& file) {
     return file.has_parent_path() ? file.parent_path() : path(".");
 }
 
+// The folder and the name as the file's path spells them, without making paths of them: a big save asks
+// for them for tens of thousands of files.
+std::string_view folder_part(const path& file) {
+    const std::string_view spelt = file.native();
+    return spelt.substr(0, spelt.rfind('/') + 1);
+}
+std::string_view name_part(const path& file) {
+    const std::string_view spelt = file.native();
+    return spelt.substr(spelt.rfind('/') + 1);
+}
+
+// Looks a name up without making a string of it.
+struct name_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using name_set = std::unordered_set<std::string, name_hash, std::equal_to<>>;
+
 struct folder_state {
     descriptor opened;
     dev_t device = 0;
+    std::size_t files = 0;  // written into it by the batch
     // Listed once when many files go into the folder, so that a new file costs no attempt to read it.
-    std::optional<std::unordered_set<std::string>> names;
+    std::optional<name_set> names;
     const path* first_replaced = nullptr;  // of the durable files, so that the folder is to be flushed
 };
 
@@ -92,8 +111,8 @@ struct folder_state {
 constexpr std::size_t listed_from = 64;
 
 // Read straight from the system: a folder of a big model holds tens of thousands of names.
-std::unordered_set<std::string> names_in(const descriptor& folder) {
-    std::unordered_set<std::string> names;
+name_set names_in(const descriptor& folder) {
+    name_set names;
     const int copy = fcntl(folder.number(), F_DUPFD_CLOEXEC, 0);
     DIR* const listing = copy < 0 ? nullptr : fdopendir(copy);
     if (!listing) {
@@ -380,40 +399,47 @@ outcome file_batch::commit() {
 
     // The folders are opened before anything is written, so that a flush through one of them reports every
     // failure to write back since.
+    // A remove needs no folder of its own. The files of one folder mostly come one after another, so a file
+    // whose folder is written as that of the file before shares its place.
     std::map<path, folder_state> folders;
-    std::map<path, std::size_t> files_in;
-    for (const step& each : steps) {
-        if (!each.removes) ++files_in[folder_of(each.file)];
+    std::vector<folder_state*> where(steps.size());
+    for (std::size_t each = 0, before = steps.size(); each < steps.size(); ++each) {
+        if (steps[each].removes) continue;
+        where[each] = before < each && folder_part(steps[before].file) == folder_part(steps[each].file)
+                          ? where[before]
+                          : &folders[folder_of(steps[each].file)];
+        ++where[each]->files;
+        before = each;
     }
-    for (const auto& [folder, count] : files_in) {
-        folder_state state{open_folder(folder)};
+    for (auto& [folder, state] : folders) {
+        state.opened = open_folder(folder);
         struct stat status {};
         if (!state.opened.is_open() || fstat(state.opened.number(), &status) != 0)
             return outcome::failed(folder.filename());
         state.device = status.st_dev;
-        if (count >= listed_from) state.names = names_in(state.opened);
-        folders.emplace(folder, std::move(state));
+        if (state.files >= listed_from) state.names = names_in(state.opened);
     }
-    // A remove needs no folder of its own.
-    std::vector<folder_state*> where;
     std::vector<bool> is_new;
-    std::erase_if(steps, [&](const step& each) {
-        const auto found = folders.find(folder_of(each.file));
-        folder_state* folder = found == folders.end() ? nullptr : &found->second;
-        const bool writes = !each.removes && !each.moved_from;
+    std::size_t changing = 0;
+    for (std::size_t each = 0; each < steps.size(); ++each) {
+        step& next = steps[each];
+        folder_state* const folder = where[each];
+        const bool writes = !next.removes && !next.moved_from;
+        const std::string_view name = name_part(next.file);
         struct stat status {};
         const bool exists =
-            writes && (folder->names ? folder->names->contains(each.file.filename())
-                                     : fstatat(folder->opened.number(), each.file.filename().c_str(), &status,
+            writes && (folder->names ? folder->names->contains(name)
+                                     : fstatat(folder->opened.number(), std::string(name).c_str(), &status,
                                                AT_SYMLINK_NOFOLLOW) == 0);
         const bool unchanged =
-            exists && !each.options.owner_only && read_file(each.file, each.bytes.size()) == each.bytes;
-        if (!unchanged) {
-            where.push_back(folder);
-            is_new.push_back(writes && !exists);
-        }
-        return unchanged;
-    });
+            exists && !next.options.owner_only && read_file(next.file, next.bytes.size()) == next.bytes;
+        if (unchanged) continue;
+        if (changing != each) steps[changing] = std::move(next);
+        where[changing++] = folder;
+        is_new.push_back(writes && !exists);
+    }
+    steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(changing), steps.end());
+    where.resize(changing);
 
     const std::size_t durable_files = std::ranges::count_if(
         steps, [](const step& each) { return !each.removes && !each.moved_from && each.options.durable; });
@@ -463,7 +489,7 @@ outcome file_batch::commit() {
     const auto put_in_place = [&](std::size_t each) {
         const step& next = steps[each];
         const descriptor& folder = where[each]->opened;
-        const std::string name = next.file.filename();
+        const std::string name(name_part(next.file));
         if (kept[each].is_open()) {
             if (give_name(kept[each], folder, name)) return true;
             if (errno != EEXIST) return false;
