@@ -246,14 +246,14 @@ public:
     ~writing_aside() { stop(); }
 
     // Helps to write, then waits until the files from `begin` on are written as far as they can be before
-    // some are put in place: to the end, to the file that failed, or to a file that finds no room to stay
+    // some are put in place: to `end`, to the file that failed, or to a file that finds no room to stay
     // open. Returns where that is.
-    std::size_t written_from(std::size_t begin) {
+    std::size_t written_from(std::size_t begin, std::size_t end) {
         std::unique_lock lock(mutex_);
         for (written_up_to_ = std::max(written_up_to_, begin);;) {
-            while (written_up_to_ < written_.size() && written_[written_up_to_]) ++written_up_to_;
-            if (written_up_to_ == written_.size() || written_up_to_ == failed_ ||
-                waits_for_room(written_up_to_))
+            while (written_up_to_ < end && written_[written_up_to_]) ++written_up_to_;
+            if (written_up_to_ == end || written_up_to_ == failed_ || waits_for_room(written_up_to_) ||
+                stopping_)
                 return written_up_to_;
             if (!write_next(lock)) file_written_.wait(lock);
         }
@@ -276,6 +276,7 @@ public:
             stopping_ = true;
         }
         room_given_.notify_all();
+        file_written_.notify_all();
         for (std::thread& helper : helpers_) helper.join();
         helpers_.clear();
     }
@@ -450,12 +451,19 @@ outcome file_batch::commit() {
     // once: a link fails where the name is taken, and so never replaces anything. Until then it stays open
     // and without a name, which a kill or a power cut leaves to nobody. So that the open files fit the
     // process's limit, the save goes in chunks, each made durable by a flush of its own before it takes its
-    // names; the next chunk is written while one takes its names.
+    // names.
     const std::size_t room = together ? open_file_room() : 0;
+    // A chunk takes half of that room, so that the next one can be written and made durable while it takes
+    // its names.
+    const std::size_t chunk = std::max<std::size_t>(room / 2, 1);
     std::vector<std::size_t> kept_as(steps.size(), not_kept_open);
+    std::vector<std::size_t> chunk_ends;
     for (std::size_t each = 0, open = 0; room > 0 && each < steps.size(); ++each) {
-        if (is_new[each]) kept_as[each] = open++;
+        if (!is_new[each]) continue;
+        if (open > 0 && open % chunk == 0) chunk_ends.push_back(each);
+        kept_as[each] = open++;
     }
+    chunk_ends.push_back(steps.size());
 
     std::size_t flushes = 0;
     std::vector<std::string> asides(steps.size());
@@ -512,29 +520,63 @@ outcome file_batch::commit() {
         return outcome::failed(file.filename());
     };
 
+    // Writes the chunk that begins at `begin` and makes it durable, by a flush of each file system that it
+    // goes to.
+    struct chunk_state {
+        std::size_t end = 0;
+        std::size_t flushes = 0;
+        bool durable = true;
+    };
+    const auto prepare_chunk = [&](std::size_t begin, std::size_t up_to) {
+        chunk_state made{writing.written_from(begin, up_to)};
+        if (!together || (made.end < steps.size() && made.end == writing.failed())) return made;
+        const bool any_durable = std::any_of(
+            steps.begin() + begin, steps.begin() + made.end,
+            [](const step& each) { return !each.removes && !each.moved_from && each.options.durable; });
+        std::vector<dev_t> flushed;
+        for (const auto& [folder, state] : folders) {
+            if (!any_durable) break;
+            if (std::ranges::find(flushed, state.device) != flushed.end()) continue;
+            flushed.push_back(state.device);
+            ++made.flushes;
+            if (syncfs(state.opened.number()) != 0) made.durable = false;
+        }
+        return made;
+    };
+
     outcome result;
+    const auto end_of_chunk_after = [&](std::size_t begin) {
+        return *std::ranges::upper_bound(chunk_ends, begin);
+    };
+    chunk_state coming = prepare_chunk(0, end_of_chunk_after(0));
     for (std::size_t begin = 0; begin < steps.size();) {
-        const std::size_t end = writing.written_from(begin);
+        const chunk_state now = coming;
         // What earlier chunks put in place stays, and is flushed below.
-        if (end < steps.size() && end == writing.failed()) {
-            result = fail(begin, steps[end].file);
+        if (now.end < steps.size() && now.end == writing.failed()) {
+            result = fail(begin, steps[now.end].file);
             break;
         }
-        if (together) {
+        flushes += now.flushes;
+        if (!now.durable) {
             const auto first_durable = std::ranges::find_if(
-                steps.begin() + begin, steps.begin() + end,
+                steps.begin() + begin, steps.begin() + now.end,
                 [](const step& each) { return !each.removes && !each.moved_from && each.options.durable; });
-            std::vector<dev_t> flushed;
-            for (const auto& [folder, state] : folders) {
-                if (first_durable == steps.begin() + end) break;
-                if (std::ranges::find(flushed, state.device) != flushed.end()) continue;
-                flushed.push_back(state.device);
-                ++flushes;
-                if (syncfs(state.opened.number()) != 0) result = fail(begin, first_durable->file);
+            result = fail(begin, first_durable->file);
+            break;
+        }
+        // The next chunk is written and made durable while this one takes its names.
+        std::thread ahead;
+        bool ahead_started = false;
+        if (now.end < steps.size()) {
+            try {
+                ahead = std::thread(
+                    [&, from = now.end] { coming = prepare_chunk(from, end_of_chunk_after(from)); });
+                ahead_started = true;
+            } catch (const std::system_error&) {
+                // without a thread to spare, the next chunk is made ready after this one
             }
         }
-        if (!result) break;
-        for (std::size_t each = begin; each < end; ++each) {
+        for (std::size_t each = begin; each < now.end; ++each) {
             const step& next = steps[each];
             const int folder = where[each] ? where[each]->opened.number() : -1;
             const bool done = next.removes      ? bool(delete_file(next.file))
@@ -545,14 +587,18 @@ outcome file_batch::commit() {
             kept[each] = descriptor();
             if (kept_as[each] != not_kept_open) writing.give_back();
             if (!done) {
+                writing.stop();
+                if (ahead.joinable()) ahead.join();
                 result = fail(each, next.file);
                 break;
             }
             if (next.options.durable && !next.removes && !where[each]->first_replaced)
                 where[each]->first_replaced = &next.file;
         }
+        if (ahead.joinable()) ahead.join();
         if (!result) break;
-        begin = end;
+        begin = now.end;
+        if (begin < steps.size() && !ahead_started) coming = prepare_chunk(begin, end_of_chunk_after(begin));
     }
     writing.stop();
     flushes += file_flushes;
