@@ -546,7 +546,8 @@ outcome file_batch::commit() {
 
     outcome result;
     const auto end_of_chunk_after = [&](std::size_t begin) {
-        return *std::ranges::upper_bound(chunk_ends, begin);
+        const auto found = std::ranges::upper_bound(chunk_ends, begin);
+        return found == chunk_ends.end() ? steps.size() : *found;
     };
     chunk_state coming = prepare_chunk(0, end_of_chunk_after(0));
     for (std::size_t begin = 0; begin < steps.size();) {
