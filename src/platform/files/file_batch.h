@@ -31,7 +31,8 @@ public:
     // Lays every changed file beside its target, makes them all durable, replaces them in order, then
     // flushes each folder once. A file that is not there yet is kept open without a name until it is
     // durable and then takes its own; when more such files are handed over than the process may keep open,
-    // the save goes in chunks, each durable before it is put in place. A failure before the first
+    // the save goes in chunks, each durable before it is put in place, and the next is written and made
+    // durable while one is put in place. A failure before the first
     // replacement changes nothing; one after it stops there, so the files handed over later keep their old
     // bytes. The batch is empty afterwards.
     outcome commit();

@@ -17,6 +17,7 @@
 #include "core/storage/reading_limits.h"
 #include "platform/files/descriptor.h"
 #include "platform/images/image_file.h"
+#include "support/few_open_files.h"
 #include "support/test_app.h"
 
 namespace brackwind {
@@ -749,13 +750,16 @@ TEST_F(project_files, a_process_killed_while_saving_leaves_each_file_old_or_new)
     }
 
     // Half the kills come at any moment, the other half once the save has put a chosen number of files in
-    // place: there the new model's blocks take their names one after another.
+    // place: there the new model's blocks take their names one after another. In every other pair of rounds
+    // the saver may keep only a few files open, so that its new files go in several chunks and the kills
+    // also find one chunk taking its names while the next is written.
     for (int round = 0; round < 40; ++round) {
         const descriptor watch(inotify_init1(IN_CLOEXEC));
         ASSERT_GE(inotify_add_watch(watch.number(), folder.c_str(), IN_CREATE | IN_MOVED_TO), 0);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
+            if (round / 2 % 2 == 1 && !allow_few_more_open_files(164)) _exit(1);
             for (int version = 0;; version ^= 1) (void)save_version(version);
         }
         if (round % 2 == 0) {

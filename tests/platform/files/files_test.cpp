@@ -9,6 +9,7 @@
 #include "platform/files/file_batch.h"
 #include "platform/files/ini_file.h"
 #include "platform/files/text_lines.h"
+#include "support/few_open_files.h"
 #include "support/scratch_folder.h"
 
 namespace brackwind {
@@ -166,12 +167,8 @@ TEST(file_batch, of_more_new_files_than_may_stay_open_keeps_the_order_and_the_fa
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
-        int open_now = 0;
-        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
-            open_now += !entry.is_directory();
-        const rlimit few(open_now + 164, open_now + 164);
         const rlimit small_files{1000, RLIM_INFINITY};
-        if (setrlimit(RLIMIT_NOFILE, &few) != 0 || setrlimit(RLIMIT_FSIZE, &small_files) != 0) _exit(100);
+        if (!allow_few_more_open_files(164) || setrlimit(RLIMIT_FSIZE, &small_files) != 0) _exit(100);
         const outcome all = new_files("a", 1000);
         const outcome cut = new_files("b", 250);
         _exit(all && cut.failed_file() == "b250" ? static_cast<int>(std::min<std::size_t>(all.flushes(), 99))
