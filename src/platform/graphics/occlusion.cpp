@@ -324,7 +324,7 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
         const screen_point& to = corners[n + 1 == corners.size() ? 0 : n + 1];
         const double a = from.y - to.y;
         const double b = to.x - from.x;
-        const double length = std::hypot(a, b);
+        const double length = std::sqrt(a * a + b * b);
         if (!(length > 0)) {
             pictures_.pop_back();
             return;
