@@ -738,7 +738,10 @@ struct renderer::state {
     // The quads that the view shows, in the order in which they were added. Those whose samples all pass the
     // alpha test are drawn by the program without it. They are sent on to be drawn a few hundred at a time:
     // a software renderer fills what it has been sent on its other threads while this one sets up the rest.
+    // The first few go on their own, so that the filling starts soon after the culling; each sending costs
+    // the renderer's threads a start, so the rest go in larger batches.
     void draw_pieces(GLuint vertices, const mesh& shape, const texture& picture, const solid_pass& pass) {
+        constexpr std::size_t quads_sent_first = 256;
         constexpr std::size_t quads_sent_together = 512;
         find_shown(shape, picture, pass);
         if (shown_numbers.empty()) return;
@@ -750,13 +753,16 @@ struct renderer::state {
         }
         fill_buffer<GLuint>(GL_ELEMENT_ARRAY_BUFFER, shown_indices, numbers, GL_STREAM_DRAW);
         const std::vector<bool>& opaque = covers_of(shape, picture, pass).opaque;
+        std::optional<bool> prepared_whole;
         for (std::size_t first = 0; first < shown_numbers.size();) {
             const bool whole = opaque[shown_numbers[first]];
+            const std::size_t most = first == 0 ? quads_sent_first : quads_sent_together;
             std::size_t end = first + 1;
-            while (end < shown_numbers.size() && end - first < quads_sent_together &&
-                   opaque[shown_numbers[end]] == whole)
+            while (end < shown_numbers.size() && end - first < most && opaque[shown_numbers[end]] == whole)
                 ++end;
-            prepare_solid(vertices, picture, pass, whole);
+            // Only the program changes between batches.
+            if (prepared_whole != whole) prepare_solid(vertices, picture, pass, whole);
+            prepared_whole = whole;
             // OpenGL takes an offset into the bound buffer as a pointer.
             // NOLINTNEXTLINE(performance-no-int-to-ptr)
             const auto* const start = reinterpret_cast<const void*>(6 * sizeof(GLuint) * first);
