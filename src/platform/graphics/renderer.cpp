@@ -716,11 +716,7 @@ struct renderer::state {
         glUniform1f(program->uniform("opacity"), pass.opacity);
         glUniform1f(program->uniform("tiles_across"), static_cast<float>(tiles_across(picture)));
         set_box(glViewport, scene_port);
-        // Every fragment of a backdrop lies at the farthest depth, so it passes only where nothing has been
-        // drawn.
-        set_enabled(GL_DEPTH_TEST, pass.depth_test || pass.backdrop);
-        glDepthMask(pass.backdrop ? GL_FALSE : GL_TRUE);
-        glDepthRangef(pass.backdrop ? 1.0f : 0.0f, 1.0f);
+        set_enabled(GL_DEPTH_TEST, pass.depth_test);
         set_enabled(GL_BLEND, pass.opacity < 1);
         glBindTexture(GL_TEXTURE_2D, name_of(picture));
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
