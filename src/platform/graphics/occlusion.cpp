@@ -191,7 +191,7 @@ void occlusion_map::reset(int width, int height, int depth_bits) {
     margin_ = depth_steps_between * std::ldexp(1.0, -bits);
     depths_.assign(static_cast<std::size_t>(columns_) * rows_, std::numeric_limits<double>::infinity());
     owners_.assign(depths_.size(), no_picture);
-    pictures_.clear();
+    pictures_used_ = 0;
 }
 
 void occlusion_map::add(const cover& shape, const clip_transform& transform) {
@@ -226,7 +226,8 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
     };
     // Each bound adds at most one corner.
     constexpr std::size_t most_corners = 4 + bound_count;
-    std::array<clip_point, most_corners> kept{};
+    // Filled before they are read: clearing them would cost more than the rest of a small cover.
+    std::array<clip_point, most_corners> kept;
     std::size_t kept_count = outline.size();
     std::ranges::copy(outline, kept.begin());
     unsigned outside_any = 0;
@@ -241,7 +242,7 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
     if (outside_all != 0) return;
     for (int bound = 0; bound < bound_count && outside_any != 0; ++bound) {
         if ((outside_any & (1u << bound)) == 0) continue;
-        std::array<clip_point, most_corners> cut{};
+        std::array<clip_point, most_corners> cut;
         std::size_t cut_count = 0;
         for (std::size_t n = 0; n < kept_count; ++n) {
             const clip_point& from = kept[n];
@@ -260,7 +261,7 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
         if (kept_count < 3) return;
     }
 
-    std::array<screen_point, most_corners> projected{};
+    std::array<screen_point, most_corners> projected;
     double left = std::numeric_limits<double>::infinity();
     double right = -left;
     double bottom = left;
@@ -314,7 +315,9 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
     // A point lies inside where every edge's line has it on the polygon's side.
     const double side = area > 0 ? 1 : -1;
     static_assert(cover_picture::most_edges >= most_corners);
-    cover_picture& picture = pictures_.emplace_back();
+    // Pictures are kept from frame to frame, so that none is cleared anew.
+    if (pictures_used_ == pictures_.size()) pictures_.emplace_back();
+    cover_picture& picture = pictures_[pictures_used_];
     picture.edge_count = corners.size();
     picture.origin = origin;
     picture.slope_x = slope_x;
@@ -325,14 +328,11 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
         const double a = from.y - to.y;
         const double b = to.x - from.x;
         const double length = std::sqrt(a * a + b * b);
-        if (!(length > 0)) {
-            pictures_.pop_back();
-            return;
-        }
+        if (!(length > 0)) return;
         picture.edges[n] = {side * a / length, side * b / length,
                             side * cross(from.x, from.y, to.x, to.y) / length};
     }
-    const auto number = static_cast<std::uint32_t>(pictures_.size() - 1);
+    const auto number = static_cast<std::uint32_t>(pictures_used_++);
     const std::span<const edge_line> edges(picture.edges.data(), corners.size());
     const auto inside = [&](double x, double y) {
         return std::ranges::all_of(edges, [&](const edge_line& e) { return e.a * x + e.b * y + e.c > 0; });
@@ -407,7 +407,7 @@ bool occlusion_map::hides(const bounds3& box, const clip_transform& transform) c
     double bottom = left;
     double top = -left;
     double nearest = left;
-    std::array<screen_point, 8> pictured{};
+    std::array<screen_point, 8> pictured;
     // The transform is affine, so each corner is the lowest one and a sum of the box's edges.
     const clip_point low = transform(box.low);
     const std::array<clip_point, 3> edges{transform.along(0, double{box.high.x} - box.low.x),

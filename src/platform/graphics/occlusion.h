@@ -93,6 +93,7 @@ private:
     // For each cell, the picture that gave it its depth.
     std::vector<std::uint32_t> owners_;
     std::vector<cover_picture> pictures_;
+    std::size_t pictures_used_ = 0;
 };
 
 }  // namespace brackwind
