@@ -439,6 +439,10 @@ struct renderer::state {
     occlusion_map covered;
     gl_copies<opaque_tiles> tile_opacity;
     gl_copies<mesh_covers> covers;
+    // For each mesh, the bounds of each run of `pieces_in_run` pieces in their order, which lie side by side
+    // along a row of the map: what the view cannot show of a run, it need not test piece by piece.
+    static constexpr std::size_t pieces_in_run = 16;
+    gl_copies<std::vector<bounds3>> piece_runs;
     pixel_rect clip;
 
     // Stamps stand side by side on shelves. The first pixel is solid.
@@ -515,9 +519,26 @@ struct renderer::state {
         const view_volume view(pass.transform);
         const clip_transform clip_space(pass.transform);
         const std::span<const mesh_piece> pieces = shape.pieces();
+        const std::vector<bounds3>& runs =
+            piece_runs.find(shape.shared_data(), [&](std::vector<bounds3>& made) {
+                for (std::size_t first = 0; first < pieces.size(); first += pieces_in_run) {
+                    bounds3& run = made.emplace_back();
+                    for (const mesh_piece& piece :
+                         pieces.subspan(first, std::min(pieces_in_run, pieces.size() - first))) {
+                        if (piece.bounds.empty()) continue;
+                        run.take(piece.bounds.low);
+                        run.take(piece.bounds.high);
+                    }
+                }
+            });
         std::vector<const mesh_piece*> in_view;
-        for (const mesh_piece& piece : pieces) {
-            if (view.may_show(piece.bounds)) in_view.push_back(&piece);
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            if (!view.may_show(runs[run])) continue;
+            const std::size_t first = run * pieces_in_run;
+            for (const mesh_piece& piece :
+                 pieces.subspan(first, std::min(pieces_in_run, pieces.size() - first))) {
+                if (view.may_show(piece.bounds)) in_view.push_back(&piece);
+            }
         }
         std::vector<const mesh_piece*> shown;
         if (!pass.depth_test) {
@@ -841,6 +862,7 @@ void renderer::end_frame() {
     now.meshes.drop_orphans();
     now.tile_opacity.drop_orphans();
     now.covers.drop_orphans();
+    now.piece_runs.drop_orphans();
 }
 
 bool renderer::frame_drawn() const {
