@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "art/look/theme.h"
 #include "core/ui/kept_in_view.h"
@@ -87,17 +89,32 @@ std::string level_status(const level_editor& editor, const app_state& app, syste
     return "Place a PLAYER to test. " + view;
 }
 
-void draw_editor_guide(painter& paint, const level_editor& editor, const app_state& app, system_kind system) {
+void draw_editor_guide(painter& paint, kept_drawing& kept, const level_editor& editor, const app_state& app,
+                       system_kind system) {
     const bool empty = editor.plan.level().instances.empty();
-    if (empty) {
-        draw_note(paint, first_step(app), rect::around(edit_area.centre(), edit_area.w, 40),
-                  theme::row.colored(theme::grey).centred());
+    const std::string_view first = empty ? first_step(app) : std::string_view();
+    const guide_line hint = tool_hint(editor, app);
+    const std::string status = level_status(editor, app, system);
+    // The notes are made of these texts alone.
+    std::vector<std::uint64_t> inputs{empty, hint.warns};
+    for (const std::string_view text : {first, std::string_view(hint.text), std::string_view(status)}) {
+        inputs.push_back(text.size());
+        for (std::size_t at = 0; at < text.size(); at += sizeof(std::uint64_t)) {
+            std::uint64_t bytes = 0;
+            text.copy(reinterpret_cast<char*>(&bytes), sizeof bytes, at);
+            inputs.push_back(bytes);
+        }
     }
-    if (const guide_line hint = tool_hint(editor, app); hint.warns || !empty)
-        draw_note(paint, hint.text, hint_place,
-                  theme::small.colored(hint.warns ? theme::orange : theme::grey));
-    draw_note(paint, level_status(editor, app, system), status_place,
-              theme::small.colored(theme::grey).right_aligned());
+    paint.keep(kept, std::move(inputs), [&] {
+        if (empty) {
+            draw_note(paint, first, rect::around(edit_area.centre(), edit_area.w, 40),
+                      theme::row.colored(theme::grey).centred());
+        }
+        if (hint.warns || !empty)
+            draw_note(paint, hint.text, hint_place,
+                      theme::small.colored(hint.warns ? theme::orange : theme::grey));
+        draw_note(paint, status, status_place, theme::small.colored(theme::grey).right_aligned());
+    });
 }
 
 void keep_editor_guide_in_view(stage& stage) {

@@ -18,7 +18,9 @@ guide_line tool_hint(const level_editor& editor, const app_state& app);
 std::string level_status(const level_editor& editor, const app_state& app, system_kind system);
 
 // One line across an empty level, and those two in the margin under the edit area.
-void draw_editor_guide(painter& paint, const level_editor& editor, const app_state& app, system_kind system);
+// They are kept in `kept` while their texts stay the same.
+void draw_editor_guide(painter& paint, kept_drawing& kept, const level_editor& editor, const app_state& app,
+                       system_kind system);
 // Keeps the two lines in the margin clear of the notices.
 void keep_editor_guide_in_view(stage& stage);
 

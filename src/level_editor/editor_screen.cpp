@@ -134,8 +134,8 @@ void add_exits(stage& stage, app_state& app, const level_editor& editor) {
 void build_level_editor(stage& stage, app_state& app) {
     if (!app.editor_selection.current_level) return stage.enter(room::room_level_manager);
     auto& editor = stage.add<level_editor>(app, *app.editor_selection.current_level);
-    stage.add<picture>("led_panel", [&](painter& paint) {
-        draw_editor_guide(paint, editor, app, stage.device().system.kind);
+    stage.add<picture>("led_panel", [&, guide = std::make_shared<kept_drawing>()](painter& paint) {
+        draw_editor_guide(paint, *guide, editor, app, stage.device().system.kind);
         for (const rect area : {top_bar, side_panel}) {
             const auto clipped = paint.clipped(area);
             paint.clear(theme::panel);

@@ -1,7 +1,9 @@
 #include "level_editor/level_plan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/graphics/painter.h"
 #include "runtime/build/geometry.h"
@@ -18,6 +20,19 @@ constexpr float preview_reach = 20 * preview_scale;  // with its selected look
 constexpr float other_layer_alpha = 0.3f;
 constexpr int darkest_pulse = 160;
 constexpr int lightest_pulse = 230;
+
+// A value as one word of a drawing's inputs. Numbers are taken by their bits, so that any change counts.
+template <class value_type>
+std::uint64_t word(value_type value) {
+    if constexpr (std::is_pointer_v<value_type>)
+        return reinterpret_cast<std::uintptr_t>(value);
+    else if constexpr (std::is_same_v<value_type, double>)
+        return std::bit_cast<std::uint64_t>(value);
+    else if constexpr (std::is_same_v<value_type, float>)
+        return std::bit_cast<std::uint32_t>(value);
+    else
+        return static_cast<std::uint64_t>(value);
+}
 
 point place_of(const class_instance& placed) {
     return {level_units(placed.x), level_units(placed.y)};
@@ -136,7 +151,42 @@ void level_plan::pulse() {
         led_selected_color_dir_ = -led_selected_color_dir_;
 }
 
+// Only what can show counts: an instance beyond the window draws nothing, unless its size is drawn.
+std::vector<std::uint64_t> level_plan::drawing_inputs(rect window) const {
+    const level_editor_state& editor = app_.level_editor_state;
+    const object_record* const current_object = app_.editor_selection.current_object.get();
+    std::vector<std::uint64_t> inputs{word(window.x),          word(window.y),
+                                      word(window.w),          word(window.h),
+                                      word(editor.led_height), word(editor.led_draw_size),
+                                      word(current_object)};
+    const rect in_sight = window.inset(-preview_reach);
+    bool pulses = false;
+    for (const std::size_t position : drawing_order_) {
+        const class_instance& placed = instances_.placed(position);
+        const auto& outline = instances_.shown(position).outline;
+        const bool shown = in_sight.contains(place_of(placed));
+        if (!shown && !(outline && editor.led_draw_size)) continue;
+        pulses = pulses || (shown && placed.object.get() == current_object);
+        inputs.insert(inputs.end(),
+                      {word(position), word(placed.object.get()), word(placed.object->entry().preview_sprite),
+                       word(placed.x), word(placed.y), word(placed.z), word(placed.selected)});
+        if (outline) {
+            inputs.insert(inputs.end(),
+                          {word(outline->form), word(outline->half_size.x), word(outline->half_size.y),
+                           word(std::bit_cast<std::uint32_t>(outline->ink))});
+        } else {
+            inputs.push_back(word(-1));
+        }
+    }
+    if (pulses) inputs.push_back(word(led_selected_color_rgb_));
+    return inputs;
+}
+
 void level_plan::draw(painter& paint, rect window) const {
+    paint.keep(drawn_, drawing_inputs(window), [&] { draw_instances(paint, window); });
+}
+
+void level_plan::draw_instances(painter& paint, rect window) const {
     const level_editor_state& editor = app_.level_editor_state;
     const object_record* const current_object = app_.editor_selection.current_object.get();
     const color pulsing =

@@ -2,11 +2,13 @@
 // finger reaches, and which one it carries. Places are in editor pixels.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "core/state/app_state.h"
 #include "level_editor/plan_instances.h"
+#include "platform/graphics/painter.h"
 
 namespace brackwind {
 
@@ -43,6 +45,10 @@ private:
     void sort_by_depth();
     bool reaches(const class_instance& placed, point place) const;
     void pulse();
+    // Everything that the drawing of `window` depends on, so that a frame in which none of it changed takes
+    // the drawing of the frame before.
+    std::vector<std::uint64_t> drawing_inputs(rect window) const;
+    void draw_instances(painter& paint, rect window) const;
 
     class_level& level_;
     const app_state& app_;
@@ -52,6 +58,8 @@ private:
     // The grey that tints the instances of the current object type.
     int led_selected_color_rgb_ = 200;
     int led_selected_color_dir_ = -5;
+    // A large level costs more to draw than to compare.
+    mutable kept_drawing drawn_;
 };
 
 }  // namespace brackwind

@@ -5,9 +5,11 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -22,6 +24,8 @@ struct open_face {
     const font_face* source = nullptr;
     std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)> outlines{nullptr, FT_Done_Face};
     float square = 1;  // the side of the font's own square at size 1
+    // Every text of every frame looks its glyphs up, so those of the first characters are found in place.
+    std::array<std::optional<glyph>, 128> first_glyphs;
     std::unordered_map<char32_t, glyph> glyphs;
 };
 
@@ -43,10 +47,14 @@ const FT_Glyph_Metrics* load_metrics(FT_Face face, char32_t character) {
 struct font_library::faces {
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
     std::deque<open_face> opened;
+    std::size_t last = 0;
 
+    // Texts come in runs of one face, so the face asked for last is tried first.
     int number_of(const font_face& source) {
+        if (last < opened.size() && opened[last].source == &source) return static_cast<int>(last);
         const auto known = std::ranges::find(opened, &source, &open_face::source);
-        if (known != opened.end()) return static_cast<int>(known - opened.begin());
+        last = static_cast<std::size_t>(known - opened.begin());
+        if (known != opened.end()) return static_cast<int>(last);
 
         if (FT_Library started = nullptr; !library && FT_Init_FreeType(&started) == 0) library.reset(started);
         const auto file = font_folder() / source.file;
@@ -73,7 +81,13 @@ const glyph& font_library::find_glyph(const font_face& face, char32_t character)
     if (character < U' ') character = U' ';
     const int number = faces_->number_of(face);
     open_face& opened = faces_->opened[number];
-    if (const auto known = opened.glyphs.find(character); known != opened.glyphs.end()) return known->second;
+    std::optional<glyph>* const in_place =
+        character < opened.first_glyphs.size() ? &opened.first_glyphs[character] : nullptr;
+    if (in_place && *in_place) return **in_place;
+    if (!in_place) {
+        if (const auto known = opened.glyphs.find(character); known != opened.glyphs.end())
+            return known->second;
+    }
 
     FT_Face outlines = opened.outlines.get();
     glyph found{number};
@@ -85,6 +99,7 @@ const glyph& font_library::find_glyph(const font_face& face, char32_t character)
     } else if (character != U'?') {
         found = find_glyph(face, FT_Get_Char_Index(outlines, character) && character != U' ' ? U' ' : U'?');
     }
+    if (in_place) return in_place->emplace(found);
     return opened.glyphs[character] = found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/graphics/renderer.h"
 
@@ -33,6 +34,22 @@ texture_area solid_area(const renderer& target) {
 
 }  // namespace
 
+struct kept_drawing::made {
+    std::vector<std::uint64_t> inputs;
+    // The view, the picture's place and the atlas's start in which the quads were made.
+    point origin;
+    float scale = 0;
+    pixel_rect clip;
+    color tint;
+    pixel_rect picture;
+    int atlas_start = -1;
+    bool whole = false;  // false while the drawing is made, and if it could not be kept
+    std::vector<std::array<flat_vertex, 4>> quads;
+};
+
+kept_drawing::kept_drawing() : made_(std::make_unique<made>()) {}
+kept_drawing::~kept_drawing() = default;
+
 pixel_rect picture_area(int display_width, int display_height) {
     const float scale = std::min(display_width / design_space.w, display_height / design_space.h);
     const int width = std::max(1, static_cast<int>(std::lround(design_space.w * scale)));
@@ -52,8 +69,41 @@ painter::~painter() {
 }
 
 void painter::set_view(const view& next) {
-    if (as_rect(next.clip) != as_rect(view_.clip)) target_.set_clip(next.clip);
+    if (as_rect(next.clip) != as_rect(view_.clip)) {
+        target_.set_clip(next.clip);
+        stop_keeping();
+    }
     view_ = next;
+}
+
+void painter::keep(kept_drawing& kept, std::vector<std::uint64_t> inputs, const std::function<void()>& draw) {
+    // Within another kept drawing, this one is part of that.
+    if (keeping_) return draw();
+    kept_drawing::made& before = *kept.made_;
+    const int atlas_start = target_.atlas_starts();
+    if (before.whole && before.inputs == inputs && before.origin == view_.origin &&
+        before.scale == view_.scale && before.clip == view_.clip && before.tint == view_.tint &&
+        before.picture == picture_ && before.atlas_start == atlas_start) {
+        for (const auto& corners : before.quads) target_.add_quad(corners);
+        return;
+    }
+    before = {std::move(inputs), view_.origin, view_.scale, view_.clip, view_.tint,
+              picture_,          atlas_start,  true,        {}};
+    keeping_ = &kept;
+    draw();
+    keeping_ = nullptr;
+    // Quads made before the atlas started over no longer show what they did.
+    if (target_.atlas_starts() != atlas_start) before.whole = false;
+    if (!before.whole) before.quads = {};
+}
+
+void painter::add_atlas_quad(const std::array<flat_vertex, 4>& corners) {
+    target_.add_quad(corners);
+    if (keeping_ && keeping_->made_->whole) keeping_->made_->quads.push_back(corners);
+}
+
+void painter::stop_keeping() {
+    if (keeping_) keeping_->made_->whole = false;
 }
 
 painter::scope painter::in_space(rect space) {
@@ -96,7 +146,7 @@ float painter::whole_pixels(float length) const {
 
 void painter::add_box(rect box, const texture_area& area, color fill) {
     const color shown = fill.tinted(view_.tint);
-    if (shown.a > 0 && within_clip(box)) target_.add_quad(corners_of(box, area, shown, shown));
+    if (shown.a > 0 && within_clip(box)) add_atlas_quad(corners_of(box, area, shown, shown));
 }
 
 void painter::add_solid_box(rect box, color fill) {
@@ -104,6 +154,7 @@ void painter::add_solid_box(rect box, color fill) {
 }
 
 void painter::clear(color fill) {
+    stop_keeping();
     target_.clear(fill);
 }
 
@@ -116,7 +167,7 @@ void painter::fill_rect(rect area, color fill) {
 
 void painter::fill_gradient(rect area, color top, color bottom) {
     if (!shows(area)) return;
-    target_.add_quad(
+    add_atlas_quad(
         corners_of(snapped(area), solid_area(target_), top.tinted(view_.tint), bottom.tinted(view_.tint)));
 }
 
@@ -134,6 +185,7 @@ void painter::draw_image(const texture& picture, pixel_rect part, rect area, col
     const texture_area uv{held.x / whole.w, held.y / whole.h, held.right() / whole.w,
                           held.bottom() / whole.h};
     const color shown = tint.tinted(view_.tint);
+    stop_keeping();
     target_.add_quad(picture, corners_of(box, uv, shown, shown));
 }
 

@@ -2,8 +2,13 @@
 // space in which they are placed.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/geometry.h"
 #include "platform/graphics/text_style.h"
@@ -13,7 +18,23 @@ namespace brackwind {
 
 class font_library;
 class renderer;
+struct flat_vertex;
 struct texture_area;
+class painter;
+
+// What a drawing gave the renderer, kept so that a later frame in which that drawing would be the same takes
+// it again instead of making it anew. Only a drawing of shapes and texts is kept: one that draws a picture,
+// clips or shows a scene is made anew each time.
+class kept_drawing {
+public:
+    kept_drawing();
+    ~kept_drawing();
+
+private:
+    friend class painter;
+    struct made;
+    std::unique_ptr<made> made_;
+};
 
 // Where the picture lies on a display: as large as fits, centred between bars.
 pixel_rect picture_area(int display_width, int display_height);
@@ -24,6 +45,8 @@ class painter {
         float scale = 1;
         pixel_rect clip;
         color tint = white;
+
+        friend bool operator==(const view&, const view&) = default;
     };
 
 public:
@@ -92,8 +115,18 @@ public:
     float text_width(std::string_view text, const text_style& style) const;
     font_library& fonts() const { return fonts_; }
 
+    // Draws what `draw` draws. Where `inputs`, which must name everything that the drawing depends on beyond
+    // the view, are those of the last time, and the view is the same, what was drawn then is given again and
+    // `draw` is not called.
+    void keep(kept_drawing& kept, std::vector<std::uint64_t> inputs, const std::function<void()>& draw);
+
 private:
     friend class scene;
+
+    // The quads that a drawing of shapes and texts gives the renderer, all from the atlas.
+    void add_atlas_quad(const std::array<flat_vertex, 4>& corners);
+    // What is being drawn cannot be kept.
+    void stop_keeping();
 
     void set_view(const view& next);
     point on_display(point place) const { return view_.origin + place * view_.scale; }
@@ -115,6 +148,7 @@ private:
     font_library& fonts_;
     pixel_rect picture_;
     view view_;
+    kept_drawing* keeping_ = nullptr;
 };
 
 }  // namespace brackwind

@@ -61,7 +61,7 @@ void painter::add_band(std::span<const point> outer, color outer_color, std::spa
     const color in = inner_color.tinted(view_.tint);
     for (std::size_t i = 0; i < outer.size(); ++i) {
         const std::size_t next = (i + 1) % outer.size();
-        target_.add_quad(
+        add_atlas_quad(
             {{{outer[i], uv, out}, {outer[next], uv, out}, {inner[i], uv, in}, {inner[next], uv, in}}});
     }
 }
@@ -158,7 +158,7 @@ void painter::fill_polygon(std::span<const point> corners, color fill) {
     const color shown = fill.tinted(view_.tint);
     for (std::size_t i = 1; i + 1 < count; i += 2) {
         const point last = inner[std::min(i + 2, count - 1)];
-        target_.add_quad(
+        add_atlas_quad(
             {{{inner[i], uv, shown}, {inner[i + 1], uv, shown}, {inner[0], uv, shown}, {last, uv, shown}}});
     }
 }

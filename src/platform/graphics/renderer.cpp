@@ -394,9 +394,9 @@ bool same_drawing(const frame_request& before, std::size_t i, const frame_reques
 }  // namespace
 
 struct renderer::state {
-    explicit state(const graphics_memory& memory) : memory(memory) {}
+    explicit state(graphics_memory& memory) : memory(memory) {}
 
-    const graphics_memory& memory;
+    graphics_memory& memory;
     int cleanings_seen = 0;
     int losses_seen = 0;
     int width = 0;
@@ -449,6 +449,16 @@ struct renderer::state {
     gl_texture atlas;
     std::unordered_map<std::uint64_t, stamp> stamps;
     pixel_rect shelf{2, 0, 0, 2};
+    int atlas_starts = 0;
+
+    // Lets go of what is kept for pictures and meshes that nobody holds any more.
+    void drop_orphans() {
+        textures.drop_orphans();
+        meshes.drop_orphans();
+        tile_opacity.drop_orphans();
+        covers.drop_orphans();
+        piece_runs.drop_orphans();
+    }
 
     void set_box(void (*setter)(GLint, GLint, GLsizei, GLsizei), pixel_rect box) const {
         setter(box.x, height - box.y - box.h, std::max(box.w, 0), std::max(box.h, 0));
@@ -799,6 +809,7 @@ struct renderer::state {
             send_request();
             request.comparable = false;
             stamps.clear();
+            ++atlas_starts;
             shelf = {2, 0, 0, 2};
         }
         const pixel_rect place{shelf.x, shelf.y, w, h};
@@ -808,7 +819,14 @@ struct renderer::state {
     }
 };
 
-renderer::renderer(const graphics_memory& memory) : state_(std::make_unique<state>(memory)) {
+renderer::renderer(graphics_memory& memory) : state_(std::make_unique<state>(memory)) {
+    // While the app is paused no frame is drawn, so the picture on show would go on holding the lost surfaces
+    // and their copies in video memory. It is let go of at once, and the next frame is drawn whole.
+    memory.listen_for_losses(state_.get(), [&now = *state_] {
+        now.shown = {};
+        now.shown_kept = false;
+        now.drop_orphans();
+    });
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
@@ -827,7 +845,9 @@ renderer::renderer(const graphics_memory& memory) : state_(std::make_unique<stat
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RED, GL_UNSIGNED_BYTE, &solid);
 }
 
-renderer::~renderer() = default;
+renderer::~renderer() {
+    state_->memory.stop_listening(state_.get());
+}
 
 void renderer::begin_frame(int width, int height) {
     if (std::exchange(state_->cleanings_seen, state_->memory.cleanings()) != state_->memory.cleanings()) {
@@ -858,11 +878,7 @@ void renderer::end_frame() {
         now.shown_kept = now.shown.comparable;
     }
     now.request.clear();
-    now.textures.drop_orphans();
-    now.meshes.drop_orphans();
-    now.tile_opacity.drop_orphans();
-    now.covers.drop_orphans();
-    now.piece_runs.drop_orphans();
+    now.drop_orphans();
 }
 
 bool renderer::frame_drawn() const {
@@ -932,6 +948,10 @@ stamp renderer::find_stamp(std::uint64_t key, const std::function<coverage()>& m
     return state_->stamps[key] = {
                {shape.left, shape.top, shape.width, shape.height},
                {place.x * texel, place.y * texel, (place.x + place.w) * texel, (place.y + place.h) * texel}};
+}
+
+int renderer::atlas_starts() const {
+    return state_->atlas_starts;
 }
 
 void renderer::begin_scene(pixel_rect port) {

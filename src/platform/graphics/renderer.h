@@ -49,7 +49,7 @@ struct solid_pass {
 class renderer {
 public:
     // Throws std::runtime_error when the shaders do not compile.
-    explicit renderer(const graphics_memory& memory);
+    explicit renderer(graphics_memory& memory);
     ~renderer();
 
     void begin_frame(int width, int height);
@@ -82,6 +82,8 @@ public:
     point solid_uv() const;
     // `make` is asked only when the atlas holds nothing under `key`.
     stamp find_stamp(std::uint64_t key, const std::function<coverage()>& make);
+    // How often the atlas was full and started over; the stamps found before then are gone.
+    int atlas_starts() const;
 
     void begin_scene(pixel_rect port);
     void draw_mesh(const mesh& shape, const texture& picture, const solid_pass& pass);

@@ -38,6 +38,7 @@ solid_pass make_pass(const std::array<float, 16>& projection, point3 eye, const 
 
 scene::scene(painter& paint, rect port, const camera& view) : target_(paint.target_), eye_(view.eye) {
     const rect box = paint.snapped(port);
+    paint.stop_keeping();
     target_.begin_scene(
         {static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w), static_cast<int>(box.h)});
     // With y downward and z up the world is left-handed.

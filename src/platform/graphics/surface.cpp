@@ -16,6 +16,7 @@ void graphics_memory::lose_surfaces() {
     }
     surfaces_.clear();
     ++losses_;
+    for (const auto& [owner, forget] : listeners_) forget();
 }
 
 }  // namespace brackwind

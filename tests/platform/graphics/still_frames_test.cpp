@@ -109,6 +109,27 @@ TEST_F(still_frames, a_picture_on_show_that_is_spoilt_or_lost_is_drawn_again_who
     }
 }
 
+// While the app is paused nothing is drawn, so the picture on show must not keep a lost surface's pixels.
+TEST_F(still_frames, a_pause_lets_go_of_the_surfaces_that_the_picture_on_show_was_drawn_from) {
+    surface canvas = services.graphics.make_surface(image(4, 4, green));
+    std::weak_ptr<const image> pixels;
+    {
+        request on_show = base;
+        on_show.picture = canvas.picture();
+        pixels = on_show.picture.shared_pixels();
+        ASSERT_TRUE(draw(on_show));
+        ASSERT_FALSE(draw(on_show));
+    }
+    ASSERT_FALSE(pixels.expired());
+    services.note_pause();
+    EXPECT_FALSE(canvas.exists());
+    EXPECT_TRUE(pixels.expired());
+    EXPECT_TRUE(draw(base));
+    EXPECT_EQ(std::vector(screen.drawn_parts().begin(), screen.drawn_parts().end()),
+              (std::vector{pixel_rect{0, 0, 960, 640}}));
+    EXPECT_FALSE(draw(base));
+}
+
 TEST_F(still_frames, a_picture_of_another_size_is_drawn) {
     renderer target(services.graphics);
     const auto frame = [&](int width, int height) {

@@ -1,0 +1,133 @@
+// Culling leaves alone what shows only a pixel's breadth inside an edge of the view, or just within its near
+// and far depths, and what shows through a single clear texel at the corner of a wall's tile, whether it is
+// part of a mesh or gathered anew.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/graphics/scene.h"
+#include "platform/window/display.h"
+
+namespace brackwind {
+namespace {
+
+constexpr color red{255, 0, 0};
+constexpr color green{0, 255, 0};
+constexpr color blue{0, 0, 255};
+
+// How far a quad at the side of the view reaches into it: past the centres of the outermost pixels, and by
+// less than a pixel.
+constexpr double reach_in = 0.55;
+constexpr double reach_out = 6;
+constexpr double along_edge = 20;
+
+// A quad square to the view's axis at `distance`, from `left` to `right` and `bottom` to `top` in pixels
+// from the centre of the picture.
+quad_list facing_quad(double distance, double left, double right, double bottom, double top) {
+    const camera view;
+    const double pixel = distance * std::tan(view.field_of_view * std::numbers::pi / 360) / 320;
+    const auto at = [&](double across, double up) {
+        return point3{static_cast<float>(distance), static_cast<float>(across * pixel),
+                      static_cast<float>(up * pixel)};
+    };
+    quad_list quad;
+    quad.add(at(left, bottom), at(right, bottom), at(left, top), at(right, top));
+    return quad;
+}
+
+struct culling_edges : testing::Test {
+    // What `picture` draws into a scene that looks along +x, culled or not.
+    image shot(const std::function<void(scene&, bool cull)>& picture, bool cull) {
+        display screen(services, display_kind::offscreen, 960, 640);
+        screen.draw([&](painter& paint) {
+            paint.clear(blue);
+            scene view(paint, design_space, {.target = {1, 0, 0}});
+            picture(view, cull);
+        });
+        return screen.read_pixels();
+    }
+
+    // The same with culling and without, and `seen` in it.
+    void expect_same_picture(const std::function<void(scene&, bool cull)>& picture, color seen,
+                             const std::string& what) {
+        const image whole = shot(picture, false);
+        EXPECT_GT(std::ranges::count(whole.pixels(), seen), 0) << what;
+        EXPECT_TRUE(std::ranges::equal(shot(picture, true).pixels(), whole.pixels())) << what;
+    }
+
+    device services{{}, random_generator(1), audio_output::none};
+};
+
+void draw_as(scene& view, const quad_list& quads, const texture& picture, bool as_mesh, bool cull) {
+    as_mesh ? view.draw(mesh(quads), picture, {.cull = cull}) : view.draw(quads, picture, {.cull = cull});
+}
+
+TEST_F(culling_edges, what_shows_just_inside_an_edge_of_the_view_is_drawn_with_culling_as_without) {
+    constexpr double side = 100;
+    constexpr double half_width = 480;
+    constexpr double half_height = 320;
+    const struct {
+        const char* edge;
+        quad_list quad;
+    } cases[] = {
+        {"one side",
+         facing_quad(side, half_width - reach_in, half_width + reach_out, -along_edge, along_edge)},
+        {"the other side",
+         facing_quad(side, -half_width - reach_out, -half_width + reach_in, -along_edge, along_edge)},
+        {"top", facing_quad(side, -along_edge, along_edge, half_height - reach_in, half_height + reach_out)},
+        {"bottom",
+         facing_quad(side, -along_edge, along_edge, -half_height - reach_out, -half_height + reach_in)},
+        // Just beyond the near plane, and just within the far one by as much as the rounding of the depth
+        // leaves room for.
+        {"near", facing_quad(0.1001, -40, 40, -40, 40)},
+        {"far", facing_quad(15600, -10, 10, -10, 10)},
+    };
+    const texture plain(image(1, 1, red));
+    for (const auto& one : cases) {
+        for (const bool as_mesh : {true, false}) {
+            expect_same_picture(
+                [&](scene& view, bool cull) { draw_as(view, one.quad, plain, as_mesh, cull); }, red,
+                std::string(one.edge) + (as_mesh ? " in a mesh" : " gathered"));
+        }
+    }
+}
+
+// The alpha test takes away a texel of alpha 127, so the tile lets the view through there.
+TEST_F(culling_edges, a_wall_hides_nothing_through_one_clear_texel_in_the_last_corner_of_the_sheet) {
+    image sheet(sheet_size, sheet_size, red);
+    constexpr int last_tile = tiles_per_row * tiles_per_row - 1;
+    const pixel_rect tile = tile_area(last_tile);
+    sheet.plot_color(tile.x + tile.w - 1, tile.y + tile.h - 1, {255, 0, 0, 127});
+    sheet.fill(tile_area(2), green);
+    const texture picture(sheet);
+    // Behind it, something wholly within its picture that reaches under the corner.
+    const auto add_wall = [](quad_list& quads) {
+        quads.add({50, -20, -20}, {50, 20, -20}, {50, -20, 20}, {50, 20, 20}, tile_texture_area(last_tile));
+    };
+    const auto add_behind = [](quad_list& quads) {
+        quads.add({100, -38, -38}, {100, 38, -38}, {100, -38, 38}, {100, 38, 38}, tile_texture_area(2));
+    };
+    expect_same_picture(
+        [&](scene& view, bool cull) {
+            quad_list level;
+            add_wall(level);
+            add_behind(level);
+            view.draw(mesh(level), picture, {.cull = cull});
+        },
+        green, "in the same mesh");
+    expect_same_picture(
+        [&](scene& view, bool cull) {
+            quad_list level;
+            add_wall(level);
+            quad_list actors;
+            add_behind(actors);
+            view.draw(mesh(level), picture, {.cull = cull});
+            view.draw(actors, picture, {.cull = cull});
+        },
+        green, "gathered");
+}
+
+}  // namespace
+}  // namespace brackwind
