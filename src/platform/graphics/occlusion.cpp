@@ -190,6 +190,8 @@ void occlusion_map::reset(int width, int height, int depth_bits) {
     const int bits = std::clamp(depth_bits > 0 ? depth_bits : 16, 1, 24);
     margin_ = depth_steps_between * std::ldexp(1.0, -bits);
     depths_.assign(static_cast<std::size_t>(columns_) * rows_, std::numeric_limits<double>::infinity());
+    owners_.assign(depths_.size(), no_picture);
+    pictures_used_ = 0;
 }
 
 void occlusion_map::add(const cover& shape, const clip_transform& transform) {
@@ -224,7 +226,8 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
     };
     // Each bound adds at most one corner.
     constexpr std::size_t most_corners = 4 + bound_count;
-    std::array<clip_point, most_corners> kept{};
+    // Filled before they are read: clearing them would cost more than the rest of a small cover.
+    std::array<clip_point, most_corners> kept;
     std::size_t kept_count = outline.size();
     std::ranges::copy(outline, kept.begin());
     unsigned outside_any = 0;
@@ -239,7 +242,7 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
     if (outside_all != 0) return;
     for (int bound = 0; bound < bound_count && outside_any != 0; ++bound) {
         if ((outside_any & (1u << bound)) == 0) continue;
-        std::array<clip_point, most_corners> cut{};
+        std::array<clip_point, most_corners> cut;
         std::size_t cut_count = 0;
         for (std::size_t n = 0; n < kept_count; ++n) {
             const clip_point& from = kept[n];
@@ -258,10 +261,7 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
         if (kept_count < 3) return;
     }
 
-    struct screen_point {
-        double x, y, depth;
-    };
-    std::array<screen_point, most_corners> projected{};
+    std::array<screen_point, most_corners> projected;
     double left = std::numeric_limits<double>::infinity();
     double right = -left;
     double bottom = left;
@@ -314,17 +314,26 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
 
     // A point lies inside where every edge's line has it on the polygon's side.
     const double side = area > 0 ? 1 : -1;
-    struct edge_line {
-        double a, b, c;
-    };
-    std::array<edge_line, most_corners> edge_lines{};
+    static_assert(cover_picture::most_edges >= most_corners);
+    // Pictures are kept from frame to frame, so that none is cleared anew.
+    if (pictures_used_ == pictures_.size()) pictures_.emplace_back();
+    cover_picture& picture = pictures_[pictures_used_];
+    picture.edge_count = corners.size();
+    picture.origin = origin;
+    picture.slope_x = slope_x;
+    picture.slope_y = slope_y;
     for (std::size_t n = 0; n < corners.size(); ++n) {
         const screen_point& from = corners[n];
         const screen_point& to = corners[n + 1 == corners.size() ? 0 : n + 1];
-        edge_lines[n] = {side * (from.y - to.y), side * (to.x - from.x),
-                         side * cross(from.x, from.y, to.x, to.y)};
+        const double a = from.y - to.y;
+        const double b = to.x - from.x;
+        const double length = std::sqrt(a * a + b * b);
+        if (!(length > 0)) return;
+        picture.edges[n] = {side * a / length, side * b / length,
+                            side * cross(from.x, from.y, to.x, to.y) / length};
     }
-    const std::span<const edge_line> edges(edge_lines.data(), corners.size());
+    const auto number = static_cast<std::uint32_t>(pictures_used_++);
+    const std::span<const edge_line> edges(picture.edges.data(), corners.size());
     const auto inside = [&](double x, double y) {
         return std::ranges::all_of(edges, [&](const edge_line& e) { return e.a * x + e.b * y + e.c > 0; });
     };
@@ -368,14 +377,27 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
         int last = std::min(last_column, cell_of(to - reach, cell_width));
         while (first <= last && !holds_cell(first)) ++first;
         while (last >= first && !holds_cell(last)) --last;
+        // Depth is linear, so it is farthest at the corner towards which it rises.
+        const double far_y = slope_y > 0 ? y1 : y0;
         for (int column = first; column <= last; ++column) {
-            const double x0 = left_of(column);
-            const double x1 = right_of(column);
-            const double farthest =
-                std::max({depth_at(x0, y0), depth_at(x1, y0), depth_at(x0, y1), depth_at(x1, y1)});
-            at(column, row) = std::min(at(column, row), farthest);
+            const double farthest = depth_at(slope_x > 0 ? right_of(column) : left_of(column), far_y);
+            if (farthest < at(column, row)) {
+                at(column, row) = farthest;
+                owners_[cell(column, row)] = number;
+            }
         }
     }
+}
+
+bool occlusion_map::behind(const cover_picture& shape, std::span<const screen_point> corners) const {
+    const std::span<const edge_line> edges(shape.edges.data(), shape.edge_count);
+    return std::ranges::all_of(corners, [&](const screen_point& p) {
+        const double depth = shape.origin.depth + shape.slope_x * (p.x - shape.origin.x) +
+                             shape.slope_y * (p.y - shape.origin.y);
+        return depth + margin_ < p.depth && std::ranges::all_of(edges, [&](const edge_line& e) {
+                   return e.a * p.x + e.b * p.y + e.c >= pixels_inside;
+               });
+    });
 }
 
 bool occlusion_map::hides(const bounds3& box, const clip_transform& transform) const {
@@ -385,6 +407,7 @@ bool occlusion_map::hides(const bounds3& box, const clip_transform& transform) c
     double bottom = left;
     double top = -left;
     double nearest = left;
+    std::array<screen_point, 8> pictured;
     // The transform is affine, so each corner is the lowest one and a sum of the box's edges.
     const clip_point low = transform(box.low);
     const std::array<clip_point, 3> edges{transform.along(0, double{box.high.x} - box.low.x),
@@ -399,13 +422,13 @@ bool occlusion_map::hides(const bounds3& box, const clip_transform& transform) c
         const auto [x, y, z, w] = corner;
         // Reaching to the eye's side of the near plane, the box could be seen anywhere.
         if (!(w > 0) || !(z >= -w) || !std::isfinite(x) || !std::isfinite(y)) return false;
-        const double across = (x / w + 1) * width_ / 2;
-        const double up = (y / w + 1) * height_ / 2;
+        pictured[n] = {(x / w + 1) * width_ / 2, (y / w + 1) * height_ / 2, (z / w + 1) / 2};
+        const auto [across, up, depth] = pictured[n];
         left = std::min(left, across);
         right = std::max(right, across);
         bottom = std::min(bottom, up);
         top = std::max(top, up);
-        nearest = std::min(nearest, (z / w + 1) / 2);
+        nearest = std::min(nearest, depth);
     }
     // Its picture lies within the outline of its corners' pictures; a pixel is reached where its centre is.
     const auto cell_of = [](double at, int side) {
@@ -415,12 +438,35 @@ bool occlusion_map::hides(const bounds3& box, const clip_transform& transform) c
     const int last_column = std::min(cell_of(right + 1, cell_width), columns_ - 1);
     const int first_row = std::max(cell_of(bottom - 1, cell_height), 0);
     const int last_row = std::min(cell_of(top + 1, cell_height), rows_ - 1);
-    for (int row = first_row; row <= last_row; ++row) {
-        for (int column = first_column; column <= last_column; ++column) {
-            if (!(at(column, row) + margin_ < nearest)) return false;
+    // Where some cell is not covered nearer, the box may still lie wholly behind a cover that reaches beyond
+    // that cell: the floor over a cellar, near the horizon, where the depths of a cell's rows lie far apart.
+    // The difference between the depth of a point and that of the cover at its picture is a ratio of two
+    // affine functions of the point, so over the box it is least at a corner; and the picture of the box lies
+    // within that of its corners. A cover is tried where the first cell that fails lies, and where the last
+    // one does.
+    const auto first_failing = [&]() -> std::optional<std::size_t> {
+        for (int row = first_row; row <= last_row; ++row) {
+            for (int column = first_column; column <= last_column; ++column) {
+                if (!(at(column, row) + margin_ < nearest)) return cell(column, row);
+            }
+        }
+        return std::nullopt;
+    };
+    const std::optional<std::size_t> first = first_failing();
+    if (!first) return true;
+    const auto hidden_by = [&](std::size_t failing) {
+        const std::uint32_t owner = owners_[failing];
+        return owner != no_picture && behind(pictures_[owner], pictured);
+    };
+    if (hidden_by(*first)) return true;
+    for (int row = last_row; row >= first_row; --row) {
+        for (int column = last_column; column >= first_column; --column) {
+            if (at(column, row) + margin_ < nearest) continue;
+            const std::size_t last = cell(column, row);
+            return owners_[last] != owners_[*first] && hidden_by(last);
         }
     }
-    return true;
+    return false;
 }
 
 }  // namespace brackwind

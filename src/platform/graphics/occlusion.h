@@ -52,17 +52,37 @@ public:
     // spare, take it.
     void add(const cover& shape, const clip_transform& transform);
 
-    // True only where no pixel of `box` could pass the depth test.
+    // True only where no pixel of `box` could pass the depth test: where every cell that it reaches is
+    // covered nearer, or where it lies wholly behind one cover that covers all of its picture.
     bool hides(const bounds3& box, const clip_transform& transform) const;
 
 private:
     using clip_point = std::array<double, 4>;
+    struct screen_point {
+        double x, y, depth;
+    };
+    // A line in the picture, a x + b y + c = 0, with a and b of length 1; the cover lies where it is
+    // positive.
+    struct edge_line {
+        double a, b, c;
+    };
+    // A cover's picture, cut to the view: its outline, and its depth, which is linear across the picture.
+    struct cover_picture {
+        static constexpr std::size_t most_edges = 10;
+        std::array<edge_line, most_edges> edges{};
+        std::size_t edge_count = 0;
+        screen_point origin;
+        double slope_x = 0;
+        double slope_y = 0;
+    };
+    static constexpr std::uint32_t no_picture = 0xffffffff;
 
     void add_polygon(std::span<const clip_point> outline);
-    double& at(int column, int row) { return depths_[static_cast<std::size_t>(row) * columns_ + column]; }
-    double at(int column, int row) const {
-        return depths_[static_cast<std::size_t>(row) * columns_ + column];
-    }
+    // Whether every corner of a box's picture lies well within `shape` and clearly behind it.
+    bool behind(const cover_picture& shape, std::span<const screen_point> corners) const;
+    std::size_t cell(int column, int row) const { return static_cast<std::size_t>(row) * columns_ + column; }
+    double& at(int column, int row) { return depths_[cell(column, row)]; }
+    double at(int column, int row) const { return depths_[cell(column, row)]; }
 
     int width_ = 0;
     int height_ = 0;
@@ -70,6 +90,10 @@ private:
     int rows_ = 0;
     double margin_ = 0;
     std::vector<double> depths_;
+    // For each cell, the picture that gave it its depth.
+    std::vector<std::uint32_t> owners_;
+    std::vector<cover_picture> pictures_;
+    std::size_t pictures_used_ = 0;
 };
 
 }  // namespace brackwind

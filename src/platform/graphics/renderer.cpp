@@ -439,6 +439,10 @@ struct renderer::state {
     occlusion_map covered;
     gl_copies<opaque_tiles> tile_opacity;
     gl_copies<mesh_covers> covers;
+    // For each mesh, the bounds of each run of `pieces_in_run` pieces in their order, which lie side by side
+    // along a row of the map: what the view cannot show of a run, it need not test piece by piece.
+    static constexpr std::size_t pieces_in_run = 16;
+    gl_copies<std::vector<bounds3>> piece_runs;
     pixel_rect clip;
 
     // Stamps stand side by side on shelves. The first pixel is solid.
@@ -453,6 +457,7 @@ struct renderer::state {
         meshes.drop_orphans();
         tile_opacity.drop_orphans();
         covers.drop_orphans();
+        piece_runs.drop_orphans();
     }
 
     void set_box(void (*setter)(GLint, GLint, GLsizei, GLsizei), pixel_rect box) const {
@@ -524,9 +529,26 @@ struct renderer::state {
         const view_volume view(pass.transform);
         const clip_transform clip_space(pass.transform);
         const std::span<const mesh_piece> pieces = shape.pieces();
+        const std::vector<bounds3>& runs =
+            piece_runs.find(shape.shared_data(), [&](std::vector<bounds3>& made) {
+                for (std::size_t first = 0; first < pieces.size(); first += pieces_in_run) {
+                    bounds3& run = made.emplace_back();
+                    for (const mesh_piece& piece :
+                         pieces.subspan(first, std::min(pieces_in_run, pieces.size() - first))) {
+                        if (piece.bounds.empty()) continue;
+                        run.take(piece.bounds.low);
+                        run.take(piece.bounds.high);
+                    }
+                }
+            });
         std::vector<const mesh_piece*> in_view;
-        for (const mesh_piece& piece : pieces) {
-            if (view.may_show(piece.bounds)) in_view.push_back(&piece);
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            if (!view.may_show(runs[run])) continue;
+            const std::size_t first = run * pieces_in_run;
+            for (const mesh_piece& piece :
+                 pieces.subspan(first, std::min(pieces_in_run, pieces.size() - first))) {
+                if (view.may_show(piece.bounds)) in_view.push_back(&piece);
+            }
         }
         std::vector<const mesh_piece*> shown;
         if (!pass.depth_test) {
@@ -725,11 +747,7 @@ struct renderer::state {
         glUniform1f(program->uniform("opacity"), pass.opacity);
         glUniform1f(program->uniform("tiles_across"), static_cast<float>(tiles_across(picture)));
         set_box(glViewport, scene_port);
-        // Every fragment of a backdrop lies at the farthest depth, so it passes only where nothing has been
-        // drawn.
-        set_enabled(GL_DEPTH_TEST, pass.depth_test || pass.backdrop);
-        glDepthMask(pass.backdrop ? GL_FALSE : GL_TRUE);
-        glDepthRangef(pass.backdrop ? 1.0f : 0.0f, 1.0f);
+        set_enabled(GL_DEPTH_TEST, pass.depth_test);
         set_enabled(GL_BLEND, pass.opacity < 1);
         glBindTexture(GL_TEXTURE_2D, name_of(picture));
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -747,7 +765,10 @@ struct renderer::state {
     // The quads that the view shows, in the order in which they were added. Those whose samples all pass the
     // alpha test are drawn by the program without it. They are sent on to be drawn a few hundred at a time:
     // a software renderer fills what it has been sent on its other threads while this one sets up the rest.
+    // The first few go on their own, so that the filling starts soon after the culling; each sending costs
+    // the renderer's threads a start, so the rest go in larger batches.
     void draw_pieces(GLuint vertices, const mesh& shape, const texture& picture, const solid_pass& pass) {
+        constexpr std::size_t quads_sent_first = 256;
         constexpr std::size_t quads_sent_together = 512;
         find_shown(shape, picture, pass);
         if (shown_numbers.empty()) return;
@@ -759,13 +780,16 @@ struct renderer::state {
         }
         fill_buffer<GLuint>(GL_ELEMENT_ARRAY_BUFFER, shown_indices, numbers, GL_STREAM_DRAW);
         const std::vector<bool>& opaque = covers_of(shape, picture, pass).opaque;
+        std::optional<bool> prepared_whole;
         for (std::size_t first = 0; first < shown_numbers.size();) {
             const bool whole = opaque[shown_numbers[first]];
+            const std::size_t most = first == 0 ? quads_sent_first : quads_sent_together;
             std::size_t end = first + 1;
-            while (end < shown_numbers.size() && end - first < quads_sent_together &&
-                   opaque[shown_numbers[end]] == whole)
+            while (end < shown_numbers.size() && end - first < most && opaque[shown_numbers[end]] == whole)
                 ++end;
-            prepare_solid(vertices, picture, pass, whole);
+            // Only the program changes between batches.
+            if (prepared_whole != whole) prepare_solid(vertices, picture, pass, whole);
+            prepared_whole = whole;
             // OpenGL takes an offset into the bound buffer as a pointer.
             // NOLINTNEXTLINE(performance-no-int-to-ptr)
             const auto* const start = reinterpret_cast<const void*>(6 * sizeof(GLuint) * first);

@@ -40,7 +40,6 @@ struct solid_pass {
     point3 eye;  // in the mesh's own space
     bool alpha_test = true;
     bool depth_test = true;
-    bool backdrop = false;  // drawn where the scene's depth is still as cleared, writing none
     float opacity = 1;
     bool cull = true;  // leaves out what the view cannot show
 

@@ -29,8 +29,7 @@ solid_pass make_pass(const std::array<float, 16>& projection, point3 eye, const 
     return {as_array(glm::make_mat4(projection.data()) * placing),
             {own_eye.x, own_eye.y, own_eye.z},
             options.alpha_test,
-            options.depth_test && !options.backdrop,
-            options.backdrop,
+            options.depth_test,
             options.opacity,
             options.cull};
 }

@@ -22,10 +22,6 @@ struct mesh_options {
     point3 offset;
     bool alpha_test = true;  // texels of less than half alpha are not drawn and hide nothing
     bool depth_test = true;
-    // Drawn only where the scene has drawn nothing yet, as if it had been drawn first without the depth test:
-    // a backdrop drawn after what stands before it is not drawn under it. Whatever was drawn before must lie
-    // well within the far plane. It writes no depth.
-    bool backdrop = false;
     float opacity = 1;
     // Leaves out the pieces and quads that lie wholly outside the view, or wholly behind opaque quads drawn
     // before them or among them. The picture is the same without; only comparisons of pictures and of costs

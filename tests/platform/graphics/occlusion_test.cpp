@@ -96,6 +96,28 @@ TEST(occlusion, floors_that_tile_a_rectangle_hide_what_lies_under_them_together)
     EXPECT_FALSE(map_of(find_covers(tiled.vertices(), holed)).hides(under, player_view()));
 }
 
+TEST(occlusion, a_wide_floor_hides_the_ground_just_under_it_out_to_its_far_edge) {
+    const quad_list tiled = floors(40, -128, 16, 8);
+    const occlusion_map map = map_of(find_covers(tiled.vertices(), std::vector<bool>(tiled.size(), true)));
+
+    // Near the horizon the rows of a cell lie far apart in depth, so only the floor as a whole can tell.
+    const struct {
+        const char* what;
+        bounds3 shape;
+        bool hidden;
+    } cases[] = {
+        {"just under it, far off", box({400, -40, -1}, {464, 24, -1}), true},
+        {"just under it, near", box({60, -40, -1}, {124, 24, -1}), true},
+        {"under it, reaching past its far edge", box({500, -40, -1}, {600, 24, -1}), false},
+        {"under it, reaching past its side", box({400, 100, -1}, {464, 140, -1}), false},
+        {"in it", box({400, -40, 0}, {464, 24, 0}), false},
+        {"just above it", box({400, -40, 1}, {464, 24, 1}), false},
+        {"under it, rising through it", box({400, -40, -1}, {464, 24, 2}), false},
+    };
+    for (const auto& [what, shape, hidden] : cases)
+        EXPECT_EQ(map.hides(shape, player_view()), hidden) << what;
+}
+
 TEST(occlusion, rows_are_joined_only_where_their_seams_meet) {
     // Two floors side by side, and above them one as wide as both: a corner would lie in the middle of a
     // side.

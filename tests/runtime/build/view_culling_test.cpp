@@ -13,8 +13,8 @@ using enum object_class;
 
 // Wider than many pieces of the mesh, with stacked layers, a model, actors on every side and the ground; a
 // room whose walls hide what stands in it, enemies among them, and one beside its corner, behind a barred
-// row that hides only in part; and two floors that overlap across the edge between two pieces, where the
-// later must stay on top.
+// row that hides only in part; a wide floor; and two floors that overlap across the edge between two pieces,
+// where the later must stay on top.
 class_level& add_wide_level(project_store& store) {
     level_sketch sketch(store);
     sketch.level.props.set_prop("ground_texture", 3);
@@ -28,6 +28,11 @@ class_level& add_wide_level(project_store& store) {
         if (n % 4 == 1) sketch.add(segments[n % std::size(segments)], cell + point{16, 8});
         if (n % 13 == 2) sketch.place(sketch.type(class_fps_wall_90), cell, n % 5, 32 * (n % 3));
     }
+    // A wide floor, which hides the ground just under it out to the horizon, and past whose edges it shows.
+    for (int n = 0; n < 16 * 8; ++n)
+        sketch.place(floor,
+                     {216 + 32.0f * static_cast<float>(n % 16), -112 + 32.0f * static_cast<float>(n / 16)},
+                     n % 2 + 1);
     sketch.room({-96, 96, 192, 128}, 5);
     sketch.row(class_fps_wall_0, {-80, 160}, {32, 0}, 6, stock_tiles::bars);
     sketch.place(floor, {56, 200}, 4, 32);
