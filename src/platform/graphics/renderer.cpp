@@ -820,12 +820,12 @@ struct renderer::state {
 };
 
 renderer::renderer(graphics_memory& memory) : state_(std::make_unique<state>(memory)) {
-    // While the app is paused no frame is drawn, so the picture on show would go on holding the lost surfaces
-    // and their copies in video memory. It is let go of at once, and the next frame is drawn whole.
+    // While the app is paused no frame is drawn, so the picture on show would go on holding the lost surfaces'
+    // pixels. It is let go of at once, and the next frame is drawn whole. Their copies in video memory are
+    // deleted by the next frame's end, where this renderer's context is surely the current one.
     memory.listen_for_losses(state_.get(), [&now = *state_] {
         now.shown = {};
         now.shown_kept = false;
-        now.drop_orphans();
     });
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glEnable(GL_SCISSOR_TEST);
