@@ -820,9 +820,9 @@ struct renderer::state {
 };
 
 renderer::renderer(graphics_memory& memory) : state_(std::make_unique<state>(memory)) {
-    // While the app is paused no frame is drawn, so the picture on show would go on holding the lost surfaces'
-    // pixels. It is let go of at once, and the next frame is drawn whole. Their copies in video memory are
-    // deleted by the next frame's end, where this renderer's context is surely the current one.
+    // While the app is paused no frame is drawn, so the picture on show would go on holding the lost
+    // surfaces' pixels. It is let go of at once, and the next frame is drawn whole. Their copies in video
+    // memory are deleted by the next frame's end, where this renderer's context is surely the current one.
     memory.listen_for_losses(state_.get(), [&now = *state_] {
         now.shown = {};
         now.shown_kept = false;
