@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -13,8 +15,12 @@ namespace {
 // tie would let the later of the two through.
 constexpr double depth_steps_between = 64;
 
-// Every pixel centre of a covered cell lies at least this far inside the cover.
-constexpr double pixels_inside = 1;
+// A pixel is counted as covered where its centre lies inside by a step of the rasteriser's grid, to which it
+// moves each corner by up to half a step along each axis, and never by less than the rounding of a corner's
+// place in single precision could move it.
+constexpr double least_inside = 1.0 / 64;
+// The steps of a pixel that the rasteriser keeps where it does not tell: the least that may be.
+constexpr int least_subpixel_bits = 4;
 
 // A cover is cut a little beyond the sides of the view, well before the rasteriser would cut its quads.
 constexpr double cut_beyond_sides = 2;
@@ -181,7 +187,7 @@ std::array<double, 4> clip_transform::operator()(point3 p) const {
     return clip;
 }
 
-void occlusion_map::reset(int width, int height, int depth_bits) {
+void occlusion_map::reset(int width, int height, int depth_bits, int subpixel_bits) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     columns_ = (width_ + cell_width - 1) / cell_width;
@@ -191,6 +197,14 @@ void occlusion_map::reset(int width, int height, int depth_bits) {
     margin_ = depth_steps_between * std::ldexp(1.0, -bits);
     depths_.assign(static_cast<std::size_t>(columns_) * rows_, std::numeric_limits<double>::infinity());
     owners_.assign(depths_.size(), no_picture);
+    inside_by_ =
+        std::max(std::ldexp(1.0, -(subpixel_bits > 0 ? subpixel_bits : least_subpixel_bits)), least_inside);
+    partial_.assign(depths_.size(), {0, -std::numeric_limits<double>::infinity()});
+    // Only the last column and the last row may reach past the port.
+    for (int row = 0; row < rows_; ++row)
+        partial_[cell(columns_ - 1, row)].held = outside_port(columns_ - 1, row);
+    for (int column = 0; column < columns_; ++column)
+        partial_[cell(column, rows_ - 1)].held = outside_port(column, rows_ - 1);
     pictures_used_ = 0;
 }
 
@@ -275,8 +289,9 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
         bottom = std::min(bottom, projected[n].y);
         top = std::max(top, projected[n].y);
     }
-    // Too small to hold a cell.
+    // Too small to hold a cell: what it covers of cells is left uncounted.
     if (!(right - left > cell_width && top - bottom > cell_height)) return;
+    const cell_span reach = cells_within(left, right, bottom, top);
     const std::span<const screen_point> corners(projected.data(), kept_count);
     double area = 0;
     for (std::size_t n = 0; n < corners.size(); ++n) {
@@ -333,60 +348,137 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
                             side * cross(from.x, from.y, to.x, to.y) / length};
     }
     const auto number = static_cast<std::uint32_t>(pictures_used_++);
-    const std::span<const edge_line> edges(picture.edges.data(), corners.size());
-    const auto inside = [&](double x, double y) {
-        return std::ranges::all_of(edges, [&](const edge_line& e) { return e.a * x + e.b * y + e.c > 0; });
+    // Where each line of pixels enters and leaves the picture, as x = base + slope y, from the edges that
+    // bound it on the left and on the right; an edge along the lines bounds the lines that it lets in.
+    struct side_line {
+        double base, slope;
     };
+    std::array<side_line, cover_picture::most_edges> lefts;
+    std::array<side_line, cover_picture::most_edges> rights;
+    std::size_t left_count = 0;
+    std::size_t right_count = 0;
+    double lowest_line = -std::numeric_limits<double>::infinity();
+    double highest_line = -lowest_line;
+    for (const edge_line& e : std::span<const edge_line>(picture.edges.data(), corners.size())) {
+        if (e.a > 0)
+            lefts[left_count++] = {(inside_by_ - e.c) / e.a, -e.b / e.a};
+        else if (e.a < 0)
+            rights[right_count++] = {(inside_by_ - e.c) / e.a, -e.b / e.a};
+        else if (e.b > 0)
+            lowest_line = std::max(lowest_line, (inside_by_ - e.c) / e.b);
+        else
+            highest_line = std::min(highest_line, (inside_by_ - e.c) / e.b);
+    }
+    // The farthest depth of the picture's plane over a cell: depth is linear, so it is farthest at the pixel
+    // centre towards which it rises.
+    const auto farthest_in = [&](int column, int row) {
+        const double x =
+            slope_x > 0 ? std::min((column + 1) * cell_width, width_) - 0.5 : column * cell_width + 0.5;
+        const double y =
+            slope_y > 0 ? std::min((row + 1) * cell_height, height_) - 0.5 : row * cell_height + 0.5;
+        return depth_at(x, y);
+    };
+    for (int row = reach.first_row; row <= reach.last_row; ++row) {
+        // The pixels of each of the cell row's lines whose centres lie inside, from `firsts` to `lasts`.
+        const int lines = std::min(cell_height, height_ - row * cell_height);
+        std::array<int, cell_height> firsts{};
+        std::array<int, cell_height> lasts{};
+        int reached_first = width_;
+        int reached_last = -1;
+        int whole_first = 0;
+        int whole_last = width_ - 1;
+        for (int line = 0; line < lines; ++line) {
+            const double y = row * cell_height + line + 0.5;
+            double from = -std::numeric_limits<double>::infinity();
+            double to = -from;
+            for (const auto& [base, slope] : std::span(lefts.data(), left_count))
+                from = std::max(from, base + slope * y);
+            for (const auto& [base, slope] : std::span(rights.data(), right_count))
+                to = std::min(to, base + slope * y);
+            if (!(y >= lowest_line && y <= highest_line)) to = -std::numeric_limits<double>::infinity();
+            if (!(from <= to)) {
+                firsts[line] = width_;
+                lasts[line] = -1;
+                whole_last = -1;
+                continue;
+            }
+            // Pixels whose centres lie from `from` to `to`, rounded just beyond the port, where a number made
+            // positive is rounded down by truncation.
+            const int limit = width_ + 1;
+            const auto round_down = [&](double at) {
+                return static_cast<int>(
+                           std::clamp(at, -static_cast<double>(limit), static_cast<double>(limit)) + limit) -
+                       limit;
+            };
+            firsts[line] = std::max(-round_down(0.5 - from), 0);
+            lasts[line] = std::min(round_down(to - 0.5), width_ - 1);
+            if (firsts[line] <= lasts[line]) {
+                reached_first = std::min(reached_first, firsts[line]);
+                reached_last = std::max(reached_last, lasts[line]);
+            }
+            whole_first = std::max(whole_first, firsts[line]);
+            whole_last = std::min(whole_last, lasts[line]);
+        }
+        if (reached_first > reached_last) continue;
+        // Cells that every line crosses from side to side.
+        const int first_whole = (whole_first + cell_width - 1) / cell_width;
+        const int last_whole = whole_last == width_ - 1 ? columns_ - 1 : (whole_last + 1) / cell_width - 1;
+        // Along the row the farthest depth of a cell rises by a cell's breadth of the slope; the last cell,
+        // which may be narrower, is given the depth of a whole one, which lies farther.
+        const double first_farthest = farthest_in(first_whole, row);
+        const double step = slope_x * cell_width;
+        const std::size_t row_start = cell(0, row);
+        for (int column = first_whole; column <= last_whole; ++column) {
+            const double farthest = first_farthest + step * (column - first_whole);
+            if (farthest < depths_[row_start + column]) {
+                depths_[row_start + column] = farthest;
+                owners_[row_start + column] = number;
+            }
+        }
+        // Cells that it covers only in part are covered together with other covers: every pixel of a cell
+        // that some cover holds lies no deeper than the farthest of those covers there.
+        for (int column = reached_first / cell_width; column <= reached_last / cell_width; ++column) {
+            if (column >= first_whole && column <= last_whole) continue;
+            std::uint32_t held = 0;
+            for (int line = 0; line < lines; ++line) {
+                const int low = std::max(firsts[line], column * cell_width);
+                const int high = std::min(lasts[line], column * cell_width + cell_width - 1);
+                if (low > high) continue;
+                const std::uint32_t run = (std::uint32_t{2} << (high - low)) - 1;
+                held |= run << (line * cell_width + low - column * cell_width);
+            }
+            if (held == 0) continue;
+            const std::size_t at_cell = cell(column, row);
+            if (owners_[at_cell] == no_picture) owners_[at_cell] = number;
+            partly_held& part = partial_[at_cell];
+            part.held |= held;
+            part.farthest = std::max(part.farthest, farthest_in(column, row));
+            if (part.held != all_pixels) continue;
+            depths_[at_cell] = std::min(depths_[at_cell], part.farthest);
+            part = {outside_port(column, row), -std::numeric_limits<double>::infinity()};
+        }
+    }
+}
 
+occlusion_map::cell_span occlusion_map::cells_within(double left, double right, double bottom,
+                                                     double top) const {
     const auto cell_of = [](double at, int side) {
         return static_cast<int>(std::clamp(std::floor(at / side), -1.0, 1e6));
     };
-    const int first_column = std::max(cell_of(left, cell_width), 0);
-    const int last_column = std::min(cell_of(right, cell_width), columns_ - 1);
-    const int first_row = std::max(cell_of(bottom, cell_height), 0);
-    const int last_row = std::min(cell_of(top, cell_height), rows_ - 1);
-    // The outermost pixel centres of a cell lie half a pixel inside it.
-    constexpr double reach = pixels_inside - 0.5;
-    const auto left_of = [&](int column) { return column * cell_width - reach; };
-    const auto right_of = [&](int column) { return std::min((column + 1) * cell_width, width_) + reach; };
-    for (int row = first_row; row <= last_row; ++row) {
-        const double y0 = row * cell_height - reach;
-        const double y1 = std::min((row + 1) * cell_height, height_) + reach;
-        const auto holds_cell = [&](int column) {
-            const double x0 = left_of(column);
-            const double x1 = right_of(column);
-            return inside(x0, y0) && inside(x1, y0) && inside(x0, y1) && inside(x1, y1);
-        };
-        // The span of the row that each edge leaves inside, as a first guess: the polygon is convex, so the
-        // cells between two that it holds are held too, and only the ends are tested.
-        double from = -std::numeric_limits<double>::infinity();
-        double to = -from;
-        for (const edge_line& e : edges) {
-            for (const double y : {y0, y1}) {
-                const double rest = e.b * y + e.c;
-                if (e.a > 0)
-                    from = std::max(from, -rest / e.a);
-                else if (e.a < 0)
-                    to = std::min(to, -rest / e.a);
-                else if (!(rest > 0))
-                    to = from;
-            }
-        }
-        if (!(from < to)) continue;
-        int first = std::max(first_column, cell_of(from + reach, cell_width));
-        int last = std::min(last_column, cell_of(to - reach, cell_width));
-        while (first <= last && !holds_cell(first)) ++first;
-        while (last >= first && !holds_cell(last)) --last;
-        // Depth is linear, so it is farthest at the corner towards which it rises.
-        const double far_y = slope_y > 0 ? y1 : y0;
-        for (int column = first; column <= last; ++column) {
-            const double farthest = depth_at(slope_x > 0 ? right_of(column) : left_of(column), far_y);
-            if (farthest < at(column, row)) {
-                at(column, row) = farthest;
-                owners_[cell(column, row)] = number;
-            }
+    return {std::max(cell_of(left, cell_width), 0), std::min(cell_of(right, cell_width), columns_ - 1),
+            std::max(cell_of(bottom, cell_height), 0), std::min(cell_of(top, cell_height), rows_ - 1)};
+}
+
+std::uint32_t occlusion_map::outside_port(int column, int row) const {
+    std::uint32_t outside = 0;
+    if (column + 1 < columns_ && row + 1 < rows_) return outside;
+    for (int line = 0; line < cell_height; ++line) {
+        for (int across = 0; across < cell_width; ++across) {
+            if (column * cell_width + across >= width_ || row * cell_height + line >= height_)
+                outside |= std::uint32_t{1} << (line * cell_width + across);
         }
     }
+    return outside;
 }
 
 bool occlusion_map::behind(const cover_picture& shape, std::span<const screen_point> corners) const {
@@ -395,49 +487,61 @@ bool occlusion_map::behind(const cover_picture& shape, std::span<const screen_po
         const double depth = shape.origin.depth + shape.slope_x * (p.x - shape.origin.x) +
                              shape.slope_y * (p.y - shape.origin.y);
         return depth + margin_ < p.depth && std::ranges::all_of(edges, [&](const edge_line& e) {
-                   return e.a * p.x + e.b * p.y + e.c >= pixels_inside;
+                   return e.a * p.x + e.b * p.y + e.c >= inside_by_;
                });
     });
 }
 
 bool occlusion_map::hides(const bounds3& box, const clip_transform& transform) const {
     if (depths_.empty() || box.empty()) return false;
-    double left = std::numeric_limits<double>::infinity();
-    double right = -left;
-    double bottom = left;
-    double top = -left;
-    double nearest = left;
-    std::array<screen_point, 8> pictured;
+    std::array<clip_point, 8> corners;
     // The transform is affine, so each corner is the lowest one and a sum of the box's edges.
     const clip_point low = transform(box.low);
     const std::array<clip_point, 3> edges{transform.along(0, double{box.high.x} - box.low.x),
                                           transform.along(1, double{box.high.y} - box.low.y),
                                           transform.along(2, double{box.high.z} - box.low.z)};
     for (int n = 0; n < 8; ++n) {
-        clip_point corner = low;
+        corners[n] = low;
         for (int axis = 0; axis < 3; ++axis) {
             if ((n >> axis & 1) == 0) continue;
-            for (int row = 0; row < 4; ++row) corner[row] += edges[axis][row];
+            for (int row = 0; row < 4; ++row) corners[n][row] += edges[axis][row];
         }
-        const auto [x, y, z, w] = corner;
-        // Reaching to the eye's side of the near plane, the box could be seen anywhere.
+    }
+    return hides_within(corners);
+}
+
+bool occlusion_map::hides(std::span<const mesh_vertex> quad, const clip_transform& transform) const {
+    if (depths_.empty() || quad.empty()) return false;
+    std::array<clip_point, 4> corners;
+    for (std::size_t n = 0; n < corners.size(); ++n)
+        corners[n] = transform(quad[std::min(n, quad.size() - 1)].position);
+    return hides_within(corners);
+}
+
+bool occlusion_map::hides_within(std::span<const clip_point> corners) const {
+    double left = std::numeric_limits<double>::infinity();
+    double right = -left;
+    double bottom = left;
+    double top = -left;
+    double nearest = left;
+    std::array<screen_point, 8> projected;
+    for (std::size_t n = 0; n < corners.size(); ++n) {
+        const auto [x, y, z, w] = corners[n];
+        // Reaching to the eye's side of the near plane, it could be seen anywhere.
         if (!(w > 0) || !(z >= -w) || !std::isfinite(x) || !std::isfinite(y)) return false;
-        pictured[n] = {(x / w + 1) * width_ / 2, (y / w + 1) * height_ / 2, (z / w + 1) / 2};
-        const auto [across, up, depth] = pictured[n];
+        projected[n] = {(x / w + 1) * width_ / 2, (y / w + 1) * height_ / 2, (z / w + 1) / 2};
+        const auto [across, up, depth] = projected[n];
         left = std::min(left, across);
         right = std::max(right, across);
         bottom = std::min(bottom, up);
         top = std::max(top, up);
         nearest = std::min(nearest, depth);
     }
+    const std::span<const screen_point> pictured(projected.data(), corners.size());
     // Its picture lies within the outline of its corners' pictures; a pixel is reached where its centre is.
-    const auto cell_of = [](double at, int side) {
-        return static_cast<int>(std::clamp(std::floor(at / side), -1.0, 1e6));
-    };
-    const int first_column = std::max(cell_of(left - 1, cell_width), 0);
-    const int last_column = std::min(cell_of(right + 1, cell_width), columns_ - 1);
-    const int first_row = std::max(cell_of(bottom - 1, cell_height), 0);
-    const int last_row = std::min(cell_of(top + 1, cell_height), rows_ - 1);
+    const auto [first_column, last_column, first_row, last_row] =
+        cells_within(left - 1, right + 1, bottom - 1, top + 1);
+    if (first_column > last_column || first_row > last_row) return true;
     // Where some cell is not covered nearer, the box may still lie wholly behind a cover that reaches beyond
     // that cell: the floor over a cellar, near the horizon, where the depths of a cell's rows lie far apart.
     // The difference between the depth of a point and that of the cover at its picture is a ratio of two

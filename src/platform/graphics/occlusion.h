@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,16 +46,19 @@ public:
     static constexpr int cell_width = 8;
     static constexpr int cell_height = 4;
 
-    // Forgets all: a port of `width` x `height` pixels, whose depth buffer keeps `depth_bits` bits.
-    void reset(int width, int height, int depth_bits);
+    // Forgets all: a port of `width` x `height` pixels, whose depth buffer keeps `depth_bits` bits and whose
+    // rasteriser places corners on a grid of `subpixel_bits` bits within a pixel.
+    void reset(int width, int height, int depth_bits, int subpixel_bits);
 
-    // A cover whose quads are all drawn, writing their depth. Only cells that it covers wholly, with room to
-    // spare, take it.
+    // A cover whose quads are all drawn, writing their depth. A cell takes a depth where covers hold each of
+    // its pixels' centres, with room to spare: one cover alone, or several together at the farthest of them.
     void add(const cover& shape, const clip_transform& transform);
 
     // True only where no pixel of `box` could pass the depth test: where every cell that it reaches is
     // covered nearer, or where it lies wholly behind one cover that covers all of its picture.
     bool hides(const bounds3& box, const clip_transform& transform) const;
+    // The same for a quad of a mesh, which is flat, so that its picture lies within that of its corners.
+    bool hides(std::span<const mesh_vertex> quad, const clip_transform& transform) const;
 
 private:
     using clip_point = std::array<double, 4>;
@@ -77,9 +81,19 @@ private:
     };
     static constexpr std::uint32_t no_picture = 0xffffffff;
 
+    // The cells from the first to the last column and row, each within the port.
+    struct cell_span {
+        int first_column, last_column, first_row, last_row;
+    };
+    cell_span cells_within(double left, double right, double bottom, double top) const;
+
     void add_polygon(std::span<const clip_point> outline);
+    // Whether what lies within the outline of these points, at most eight, is hidden.
+    bool hides_within(std::span<const clip_point> corners) const;
     // Whether every corner of a box's picture lies well within `shape` and clearly behind it.
     bool behind(const cover_picture& shape, std::span<const screen_point> corners) const;
+    // The bits of a cell's pixels that lie outside the port, line by line from the bottom.
+    std::uint32_t outside_port(int column, int row) const;
     std::size_t cell(int column, int row) const { return static_cast<std::size_t>(row) * columns_ + column; }
     double& at(int column, int row) { return depths_[cell(column, row)]; }
     double at(int column, int row) const { return depths_[cell(column, row)]; }
@@ -89,7 +103,18 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     double margin_ = 0;
+    double inside_by_ = 0;
     std::vector<double> depths_;
+    // The pixels of each cell that covers hold without yet holding all, and the farthest of those covers
+    // there.
+    struct partly_held {
+        std::uint32_t held = 0;
+        double farthest = 0;
+    };
+    static constexpr std::uint32_t all_pixels = 0xffffffff;
+    static_assert(cell_width * cell_height == 32);
+    std::vector<partly_held> partial_;
+
     // For each cell, the picture that gave it its depth.
     std::vector<std::uint32_t> owners_;
     std::vector<cover_picture> pictures_;

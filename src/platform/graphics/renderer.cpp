@@ -436,6 +436,7 @@ struct renderer::state {
     // What the scene has covered so far, and what a mesh can cover. A cover is recorded only while the clip
     // leaves the whole scene drawn, so a frame drawn in parts records none.
     int depth_bits = 0;
+    int subpixel_bits = 0;
     occlusion_map covered;
     gl_copies<opaque_tiles> tile_opacity;
     gl_copies<mesh_covers> covers;
@@ -591,10 +592,20 @@ struct renderer::state {
             }
         }
         number_quads(shape, shown);
-        const std::size_t affordable = affordable_quads(shape, shown, shown_numbers, pass.eye);
-        if (affordable == shown_numbers.size()) return;
+        if (affordable_quads(shape, shown, shown_numbers, pass.eye) == shown_numbers.size()) {
+            // A quad of a piece that is shown may still lie behind what the covers of all that is shown hide
+            // together. A quad never lies behind its own cover; and where the quads of a cover are left out,
+            // what it hides lies behind what hides them.
+            if (pass.depth_test) {
+                const std::span<const mesh_vertex> vertices = shape.vertices();
+                std::erase_if(shown_numbers, [&](GLuint quad) {
+                    return covered.hides(vertices.subspan(4 * quad, 4), clip_space);
+                });
+            }
+            return;
+        }
         // Where not all is drawn, a cover may be among what is left out.
-        covered.reset(scene_port.w, scene_port.h, depth_bits);
+        covered.reset(scene_port.w, scene_port.h, depth_bits, subpixel_bits);
         number_quads(shape, in_view);
         shown_numbers.resize(affordable_quads(shape, in_view, shown_numbers, pass.eye));
     }
@@ -661,7 +672,7 @@ struct renderer::state {
         scene_port = step.port;
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
-        covered.reset(step.port.w, step.port.h, depth_bits);
+        covered.reset(step.port.w, step.port.h, depth_bits, subpixel_bits);
     }
     void send(const mesh_step& step) {
         const GLuint vertices = meshes.find(step.shape.shared_data(), [&](GLuint made) {
@@ -692,7 +703,7 @@ struct renderer::state {
     // Sends every step again with `part` as the bound, leaving out those that draw nothing there.
     void send_part(pixel_rect part) {
         bound = part;
-        covered.reset(0, 0, depth_bits);
+        covered.reset(0, 0, depth_bits, subpixel_bits);
         for (std::size_t step = 0; step < request.steps.size(); ++step) {
             const frame_step& asked = request.steps[step];
             const bool draws = !std::holds_alternative<clip_step>(asked) &&
@@ -832,6 +843,7 @@ renderer::renderer(graphics_memory& memory) : state_(std::make_unique<state>(mem
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glGetIntegerv(GL_DEPTH_BITS, &state_->depth_bits);
+    glGetIntegerv(GL_SUBPIXEL_BITS, &state_->subpixel_bits);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
     glBindTexture(GL_TEXTURE_2D, state_->atlas);
@@ -865,7 +877,7 @@ void renderer::begin_frame(int width, int height) {
     state_->request.height = height;
     state_->steps_sent = 0;
     state_->bound = {0, 0, width, height};
-    state_->covered.reset(0, 0, state_->depth_bits);
+    state_->covered.reset(0, 0, state_->depth_bits, state_->subpixel_bits);
     set_clip({0, 0, width, height});
 }
 

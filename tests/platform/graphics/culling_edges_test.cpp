@@ -37,6 +37,23 @@ quad_list facing_quad(double distance, double left, double right, double bottom,
     return quad;
 }
 
+struct named_quads {
+    const char* what;
+    quad_list quads;
+};
+
+// Two walls of the first tile of a sheet, whose quads cover what lies behind them.
+quad_list walls(const quad_list& first, const quad_list& second) {
+    quad_list quads;
+    for (const quad_list* part : {&first, &second}) {
+        const std::span<const mesh_vertex> corners = part->vertices();
+        for (std::size_t n = 0; n + 4 <= corners.size(); n += 4)
+            quads.add(corners[n].position, corners[n + 1].position, corners[n + 2].position,
+                      corners[n + 3].position, tile_texture_area(0));
+    }
+    return quads;
+}
+
 struct culling_edges : testing::Test {
     // What `picture` draws into a scene that looks along +x, culled or not.
     image shot(const std::function<void(scene&, bool cull)>& picture, bool cull) {
@@ -57,6 +74,15 @@ struct culling_edges : testing::Test {
         EXPECT_TRUE(std::ranges::equal(shot(picture, true).pixels(), whole.pixels())) << what;
     }
 
+    // The same whether what `picture` draws last is part of a mesh or gathered anew.
+    void expect_same_either_way(const std::function<void(scene&, bool as_mesh, bool cull)>& picture,
+                                color seen, const std::string& what) {
+        for (const bool as_mesh : {true, false}) {
+            expect_same_picture([&](scene& view, bool cull) { picture(view, as_mesh, cull); }, seen,
+                                what + (as_mesh ? " in a mesh" : " gathered"));
+        }
+    }
+
     device services{{}, random_generator(1), audio_output::none};
 };
 
@@ -68,10 +94,7 @@ TEST_F(culling_edges, what_shows_just_inside_an_edge_of_the_view_is_drawn_with_c
     constexpr double side = 100;
     constexpr double half_width = 480;
     constexpr double half_height = 320;
-    const struct {
-        const char* edge;
-        quad_list quad;
-    } cases[] = {
+    const named_quads cases[] = {
         {"one side",
          facing_quad(side, half_width - reach_in, half_width + reach_out, -along_edge, along_edge)},
         {"the other side",
@@ -86,11 +109,32 @@ TEST_F(culling_edges, what_shows_just_inside_an_edge_of_the_view_is_drawn_with_c
     };
     const texture plain(image(1, 1, red));
     for (const auto& one : cases) {
-        for (const bool as_mesh : {true, false}) {
-            expect_same_picture(
-                [&](scene& view, bool cull) { draw_as(view, one.quad, plain, as_mesh, cull); }, red,
-                std::string(one.edge) + (as_mesh ? " in a mesh" : " gathered"));
-        }
+        expect_same_either_way(
+            [&](scene& view, bool as_mesh, bool cull) { draw_as(view, one.quads, plain, as_mesh, cull); },
+            red, one.what);
+    }
+}
+
+TEST_F(culling_edges,
+       what_shows_through_a_slit_between_two_walls_narrower_than_a_pixel_is_drawn_with_culling) {
+    // A tenth of a pixel around a line of pixel centres, between walls that together cover all else of what
+    // lies behind them.
+    constexpr double slit_from = 10.45;
+    constexpr double slit_to = 10.55;
+    const named_quads cases[] = {
+        {"upright", walls(facing_quad(50, -100, slit_from, -60, 60), facing_quad(50, slit_to, 100, -60, 60))},
+        {"level", walls(facing_quad(50, -100, 100, -60, slit_from), facing_quad(50, -100, 100, slit_to, 60))},
+    };
+    const texture red_picture(image(sheet_size, sheet_size, red));
+    const texture green_picture(image(1, 1, green));
+    const quad_list behind = facing_quad(100, -40, 40, -40, 40);
+    for (const auto& one : cases) {
+        expect_same_either_way(
+            [&](scene& view, bool as_mesh, bool cull) {
+                view.draw(mesh(one.quads), red_picture, {.cull = cull});
+                draw_as(view, behind, green_picture, as_mesh, cull);
+            },
+            green, one.what);
     }
 }
 

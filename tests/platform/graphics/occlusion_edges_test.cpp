@@ -28,15 +28,18 @@ clip_transform pixel_view() {
     return clip_transform(values);
 }
 
+constexpr double wall_depth = 0.5;
+
+// A rectangle of the port; as a wall, at a depth.
 struct area {
     double left, right, bottom, top;
+    double depth = wall_depth;
 };
 
 // A wall whose every edge lies a little past a cell's boundary, so that the cells along it are cut by only
 // a few pixels; and what lies behind it wholly within the cells that it covers.
 constexpr area wall{11.25, 44.75, 7.25, 36.75};
 constexpr area within_wall{17, 38.5, 9, 34.5};
-constexpr double wall_depth = 0.5;
 constexpr double behind = 0.6;
 // One step of the depth buffer.
 const double depth_step = std::ldexp(1.0, -depth_bits);
@@ -50,14 +53,14 @@ bounds3 box(const area& at, double nearest, double farthest = 0.9) {
 
 occlusion_map map_of(const std::vector<area>& walls) {
     quad_list quads;
-    for (const auto& [left, right, bottom, top] : walls) {
+    for (const auto& [left, right, bottom, top, depth] : walls) {
         const auto corner = [&](double x, double y) {
-            return point3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(wall_depth)};
+            return point3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(depth)};
         };
         quads.add(corner(left, bottom), corner(right, bottom), corner(left, top), corner(right, top));
     }
     occlusion_map map;
-    map.reset(port_width, port_height, depth_bits);
+    map.reset(port_width, port_height, depth_bits, 8);
     for (const cover& shape : find_covers(quads.vertices(), std::vector<bool>(quads.size(), true)))
         map.add(shape, pixel_view());
     return map;
@@ -104,6 +107,35 @@ TEST(occlusion_edges, a_cover_hides_nothing_through_a_slit_or_at_the_edge_of_the
         {"behind the slit", {{11.25, 39, 7.25, 36.75}, {40, 84.75, 7.25, 36.75}}, box(slit, behind), false},
         {"at the right", {short_of_right}, box({66, 100, 46, 58}, behind), false},
         {"at the top", {short_of_top}, box({66, 86, 46, 70}, behind), false},
+    });
+}
+
+TEST(occlusion_edges, covers_that_meet_hide_together_what_lies_behind_their_seam_at_the_farthest_of_them) {
+    // Walls side by side, meeting between two columns of pixel centres, or on one; and the first of them
+    // nearer, so that what lies between the two depths is hidden only where the nearer one covers it.
+    const area left_of_seam{11.25, 39.25, 7.25, 36.75};
+    const area nearer_left_of_seam{11.25, 39.25, 7.25, 36.75, wall_depth - 0.2};
+    // Of another height, so that the two are not one cover.
+    const area right_of_seam{39.25, 84.75, 7.25, 38.75};
+    const area behind_seam{20, 60, 12, 30};
+    const double between = wall_depth - 0.1;
+    expect_hiding({
+        {"behind both", {left_of_seam, right_of_seam}, box(behind_seam, behind), true},
+        {"behind both, one of them in two across a cell's lines",
+         {{11.25, 39.25, 7.25, 21.25}, {12.25, 39.25, 21.25, 36.75}, right_of_seam},
+         box(behind_seam, behind),
+         true},
+        {"behind the first alone", {left_of_seam}, box(behind_seam, behind), false},
+        {"on a column of pixel centres",
+         {{11.25, 39.5, 7.25, 36.75}, {39.5, 84.75, 7.25, 38.75}},
+         box(behind_seam, behind),
+         false},
+        {"behind both at two depths", {nearer_left_of_seam, right_of_seam}, box(behind_seam, behind), true},
+        {"between their depths", {nearer_left_of_seam, right_of_seam}, box(behind_seam, between), false},
+        {"between their depths, beside the seam",
+         {nearer_left_of_seam, right_of_seam},
+         box({20, 30, 12, 30}, between),
+         true},
     });
 }
 

@@ -43,7 +43,7 @@ quad_list floors(float x, float y, int across, int along) {
 
 occlusion_map map_of(const std::vector<cover>& covers) {
     occlusion_map map;
-    map.reset(port_width, port_height, 24);
+    map.reset(port_width, port_height, 24, 8);
     for (const cover& shape : covers) map.add(shape, player_view());
     return map;
 }
