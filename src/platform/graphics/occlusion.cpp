@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -511,10 +509,9 @@ bool occlusion_map::hides(const bounds3& box, const clip_transform& transform) c
 }
 
 bool occlusion_map::hides(std::span<const mesh_vertex> quad, const clip_transform& transform) const {
-    if (depths_.empty() || quad.empty()) return false;
+    if (depths_.empty() || quad.size() != 4) return false;
     std::array<clip_point, 4> corners;
-    for (std::size_t n = 0; n < corners.size(); ++n)
-        corners[n] = transform(quad[std::min(n, quad.size() - 1)].position);
+    for (std::size_t n = 0; n < corners.size(); ++n) corners[n] = transform(quad[n].position);
     return hides_within(corners);
 }
 

@@ -35,11 +35,13 @@ struct cover {
 };
 
 // The covers that the quads for which `opaque` holds make. Quads that tile a rectangle of a plane square to
-// the axes are joined into one cover, since the seams between them would keep each cell on a seam uncovered.
+// the axes are joined into one cover: one costs less to add than many, and holds the pixels along their
+// seams, which covers apart leave uncounted where a seam passes within rounding of a pixel's centre.
 std::vector<cover> find_covers(std::span<const mesh_vertex> vertices, const std::vector<bool>& opaque);
 
-// A coarse map of the view port: each cell holds the farthest depth at which a cover hides all of it. A point
-// that lies behind that depth, with room for rounding, fails the depth test there, whichever is drawn first.
+// A coarse map of the view port: each cell holds a depth at which covers, one or several together, hide all
+// of it. A point that lies behind that depth, with room for rounding, fails the depth test there, whichever
+// is drawn first.
 class occlusion_map {
 public:
     // In pixels. Low, since what lies beyond a wall crowds into the few rows above its top edge.
