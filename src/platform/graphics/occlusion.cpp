@@ -281,7 +281,7 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
     for (std::size_t n = 0; n < kept_count; ++n) {
         const auto [x, y, z, w] = kept[n];
         if (!(w > 0)) return;
-        projected[n] = {(x / w + 1) * width_ / 2, (y / w + 1) * height_ / 2, (z / w + 1) / 2};
+        projected[n] = to_screen(x, y, z, w);
         left = std::min(left, projected[n].x);
         right = std::max(right, projected[n].x);
         bottom = std::min(bottom, projected[n].y);
@@ -437,6 +437,10 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
         // that some cover holds lies no deeper than the farthest of those covers there.
         for (int column = reached_first / cell_width; column <= reached_last / cell_width; ++column) {
             if (column >= first_whole && column <= last_whole) continue;
+            // Where the cell is already covered as near, covering it together would not bring it nearer.
+            const std::size_t at_cell = cell(column, row);
+            const double farthest = farthest_in(column, row);
+            if (!(farthest < depths_[at_cell])) continue;
             std::uint32_t held = 0;
             for (int line = 0; line < lines; ++line) {
                 const int low = std::max(firsts[line], column * cell_width);
@@ -446,11 +450,10 @@ void occlusion_map::add_polygon(std::span<const clip_point> outline) {
                 held |= run << (line * cell_width + low - column * cell_width);
             }
             if (held == 0) continue;
-            const std::size_t at_cell = cell(column, row);
             if (owners_[at_cell] == no_picture) owners_[at_cell] = number;
             partly_held& part = partial_[at_cell];
             part.held |= held;
-            part.farthest = std::max(part.farthest, farthest_in(column, row));
+            part.farthest = std::max(part.farthest, farthest);
             if (part.held != all_pixels) continue;
             depths_[at_cell] = std::min(depths_[at_cell], part.farthest);
             part = {outside_port(column, row), -std::numeric_limits<double>::infinity()};
@@ -465,6 +468,11 @@ occlusion_map::cell_span occlusion_map::cells_within(double left, double right, 
     };
     return {std::max(cell_of(left, cell_width), 0), std::min(cell_of(right, cell_width), columns_ - 1),
             std::max(cell_of(bottom, cell_height), 0), std::min(cell_of(top, cell_height), rows_ - 1)};
+}
+
+occlusion_map::screen_point occlusion_map::to_screen(double x, double y, double z, double w) const {
+    const double scale = 1 / w;
+    return {(x * scale + 1) * width_ / 2, (y * scale + 1) * height_ / 2, (z * scale + 1) / 2};
 }
 
 std::uint32_t occlusion_map::outside_port(int column, int row) const {
@@ -526,7 +534,7 @@ bool occlusion_map::hides_within(std::span<const clip_point> corners) const {
         const auto [x, y, z, w] = corners[n];
         // Reaching to the eye's side of the near plane, it could be seen anywhere.
         if (!(w > 0) || !(z >= -w) || !std::isfinite(x) || !std::isfinite(y)) return false;
-        projected[n] = {(x / w + 1) * width_ / 2, (y / w + 1) * height_ / 2, (z / w + 1) / 2};
+        projected[n] = to_screen(x, y, z, w);
         const auto [across, up, depth] = projected[n];
         left = std::min(left, across);
         right = std::max(right, across);

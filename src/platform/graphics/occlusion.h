@@ -94,6 +94,8 @@ private:
     bool hides_within(std::span<const clip_point> corners) const;
     // Whether every corner of a box's picture lies well within `shape` and clearly behind it.
     bool behind(const cover_picture& shape, std::span<const screen_point> corners) const;
+    // A point of clip space in the port's pixels, and its depth.
+    screen_point to_screen(double x, double y, double z, double w) const;
     // The bits of a cell's pixels that lie outside the port, line by line from the bottom.
     std::uint32_t outside_port(int column, int row) const;
     std::size_t cell(int column, int row) const { return static_cast<std::size_t>(row) * columns_ + column; }
