@@ -59,7 +59,7 @@ public:
     // True only where no pixel of `box` could pass the depth test: where every cell that it reaches is
     // covered nearer, or where it lies wholly behind one cover that covers all of its picture.
     bool hides(const bounds3& box, const clip_transform& transform) const;
-    // The same for a quad of a mesh, which is flat, so that its picture lies within that of its corners.
+    // The same for a quad: each of its two triangles lies within the outline of its corners.
     bool hides(std::span<const mesh_vertex> quad, const clip_transform& transform) const;
 
 private:

@@ -619,7 +619,7 @@ struct renderer::state {
             const std::span<const mesh_vertex> corners = vertices.subspan(first, 4);
             bounds3 box;
             for (const mesh_vertex& corner : corners) box.take(corner.position);
-            if (view.may_show(box) && !(pass.depth_test && covered.hides(box, clip_space)))
+            if (view.may_show(box) && !(pass.depth_test && covered.hides(corners, clip_space)))
                 shown_quads.insert(shown_quads.end(), corners.begin(), corners.end());
         }
     }
