@@ -794,9 +794,12 @@ struct renderer::state {
         std::optional<bool> prepared_whole;
         for (std::size_t first = 0; first < shown_numbers.size();) {
             const bool whole = opaque[shown_numbers[first]];
+            // A batch that would leave less than half a batch behind takes the rest too.
             const std::size_t most = first == 0 ? quads_sent_first : quads_sent_together;
+            const std::size_t longest =
+                shown_numbers.size() - first < most + most / 2 ? shown_numbers.size() - first : most;
             std::size_t end = first + 1;
-            while (end < shown_numbers.size() && end - first < most && opaque[shown_numbers[end]] == whole)
+            while (end < shown_numbers.size() && end - first < longest && opaque[shown_numbers[end]] == whole)
                 ++end;
             // Only the program changes between batches.
             if (prepared_whole != whole) prepare_solid(vertices, picture, pass, whole);
