@@ -166,11 +166,12 @@ std::span<const std::uint64_t> level_plan::drawing_inputs(rect window) const {
     const object_record* const current_object = app_.editor_selection.current_object.get();
     const std::span<const class_instance> all_placed = instances_.all_placed();
     const std::span<const shown_instance> all_shown = instances_.all_shown();
+    // The two match while nothing adds or removes an instance behind the plan's back.
+    const std::size_t count = std::min(all_placed.size(), all_shown.size());
     constexpr std::size_t words_before = 8;
     constexpr std::size_t most_words_each = 11;
     // The room only grows, so that a frame writes its words without asking for any.
-    if (const std::size_t most = words_before + most_words_each * all_placed.size() + 1;
-        inputs_.size() < most)
+    if (const std::size_t most = words_before + most_words_each * count + 1; inputs_.size() < most)
         inputs_.resize(most);
     std::uint64_t* next = inputs_.data();
     for (const std::uint64_t each :
@@ -178,12 +179,13 @@ std::span<const std::uint64_t> level_plan::drawing_inputs(rect window) const {
           word(editor.led_draw_size), word(current_object), orders_made_})
         *next++ = each;
     const rect in_sight = window.inset(-preview_reach);
+    const bool sizes_drawn = editor.led_draw_size;
     bool pulses = false;
-    for (std::size_t position = 0; position < all_placed.size(); ++position) {
+    for (std::size_t position = 0; position < count; ++position) {
         const class_instance& placed = all_placed[position];
         const bool shown = in_sight.contains(place_of(placed));
         const auto& outline = all_shown[position].outline;
-        if (!shown && !(editor.led_draw_size && outline)) continue;
+        if (!shown && !(sizes_drawn && outline)) continue;
         // One that has no type is not drawn.
         const object_record* const type = placed.object.get();
         if (!type) continue;
