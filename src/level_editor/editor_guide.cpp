@@ -71,21 +71,32 @@ guide_line tool_hint(const level_editor& editor, const app_state& app) {
 
 std::string level_status(const level_editor& editor, const app_state& app, system_kind system) {
     const class_level& level = editor.plan.level();
-    if (const int selected = count_selected(level)) {
-        const auto here = std::ranges::count_if(level.instances, [&](const class_instance& placed) {
-            return placed.selected && placed.z == app.level_editor_state.led_height;
-        });
+    // A large level makes each look at all its instances cost, so one look finds all that this line tells.
+    int selected = 0;
+    int here = 0;
+    bool player_placed = false;
+    for (const class_instance& placed : level.instances) {
+        if (placed.selected) {
+            ++selected;
+            here += placed.z == app.level_editor_state.led_height ? 1 : 0;
+        }
+        if (!player_placed) {
+            const object_record* const type = placed.object.get();
+            player_placed = type && type->kind == object_class::class_fps_player;
+        }
+    }
+    if (selected > 0) {
         // The bin takes only those of the current layer.
         if (here < selected) return fmt::format("{} selected, {} on this layer.", selected, here);
         return fmt::format("{} selected. Hold the bin to delete.", selected);
     }
-    if (editor.plan.led_player_placed() && editor.view() == point{}) {
+    if (player_placed && editor.view() == point{}) {
         return system == system_kind::android ? "In a test, the left side walks and the right turns."
                                               : "In a test: WASD walk, arrows turn, Space fires.";
     }
     // On an empty stretch of the grid, nothing else shows that the view has moved.
     std::string view = fmt::format("View at {}, {}", editor.view().x, editor.view().y);
-    if (level.instances.empty() || editor.plan.led_player_placed()) return view;
+    if (level.instances.empty() || player_placed) return view;
     return "Place a PLAYER to test. " + view;
 }
 
@@ -105,7 +116,7 @@ void draw_editor_guide(painter& paint, kept_drawing& kept, const level_editor& e
             inputs.push_back(bytes);
         }
     }
-    paint.keep(kept, std::move(inputs), [&] {
+    paint.keep(kept, inputs, [&] {
         if (empty) {
             draw_note(paint, first, rect::around(edit_area.centre(), edit_area.w, 40),
                       theme::row.colored(theme::grey).centred());

@@ -1,6 +1,8 @@
 #include "level_editor/level_editor.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "art/look/theme.h"
 #include "core/storage/project_savers.h"
@@ -112,7 +114,13 @@ void level_editor::draw_view(painter& paint, rect port, point corner) const {
     const auto clipped = paint.clipped(port);
     const auto moved = paint.moved(port.corner() - corner);
     const rect reachable = edit_area.moved(view_);
-    if (app_.level_editor_state.led_show_grid) level_editor_show_grid(paint, reachable);
+    if (app_.level_editor_state.led_show_grid) {
+        // Some hundred lines, which stay while the view does.
+        const std::uint64_t inputs[] = {
+            std::bit_cast<std::uint32_t>(reachable.x), std::bit_cast<std::uint32_t>(reachable.y),
+            std::bit_cast<std::uint32_t>(reachable.w), std::bit_cast<std::uint32_t>(reachable.h)};
+        paint.keep(grid_, inputs, [&] { level_editor_show_grid(paint, reachable); });
+    }
     paint.stroke_rect(reachable, 1, theme::card);
     plan.draw(paint, {corner.x, corner.y, port.w, port.h});
 }

@@ -43,6 +43,7 @@ private:
     std::optional<point> aim_;  // where this press has last been inside the edit area, snapped
     bool touched_ = false;      // whether this press has placed an instance
     rect magnifier_;
+    mutable kept_drawing grid_;
 };
 
 }  // namespace brackwind

@@ -34,7 +34,8 @@ std::uint64_t word(value_type value) {
         return static_cast<std::uint64_t>(value);
 }
 
-point place_of(const class_instance& placed) {
+// Inline, since the plan takes every instance through it in every frame.
+inline point place_of(const class_instance& placed) {
     return {level_units(placed.x), level_units(placed.y)};
 }
 
@@ -67,6 +68,7 @@ void level_plan::sort_by_depth() {
         drawing_order_.push_back(position);
     }
     std::ranges::stable_sort(drawing_order_, {}, [&](std::size_t position) { return heights[position]; });
+    ++orders_made_;
 }
 
 bool level_plan::led_player_placed() const {
@@ -94,6 +96,7 @@ void level_plan::place(point at) {
                        .y = at.y,
                        .z = app_.level_editor_state.led_height},
                       {.frames_to_set_up = frames_before_set_up});
+    ++set_ups_due_;
     sort_by_depth();
 }
 
@@ -128,14 +131,18 @@ void level_plan::delete_selected() {
     instances_.erase_if([layer = app_.level_editor_state.led_height](const class_instance& placed) {
         return placed.selected && placed.z == layer;
     });
+    set_ups_due_ = 0;
+    for (std::size_t position = 0; position < instances_.size(); ++position)
+        set_ups_due_ += instances_.shown(position).frames_to_set_up > 0 ? 1 : 0;
     sort_by_depth();
 }
 
 void level_plan::advance() {
     pulse();
-    for (std::size_t position = 0; position < instances_.size(); ++position) {
+    for (std::size_t position = 0; set_ups_due_ > 0 && position < instances_.size(); ++position) {
         int& frames = instances_.shown(position).frames_to_set_up;
         if (frames == 0 || --frames > 0) continue;
+        --set_ups_due_;
         set_up(position);
         sort_by_depth();
     }
@@ -151,35 +158,53 @@ void level_plan::pulse() {
         led_selected_color_dir_ = -led_selected_color_dir_;
 }
 
-// Only what can show counts: an instance beyond the window draws nothing, unless its size is drawn.
-std::vector<std::uint64_t> level_plan::drawing_inputs(rect window) const {
+// Only what can show counts: an instance beyond the window draws nothing, unless its size is drawn. The
+// instances are taken in the order in which they lie in memory, which is quick for many, and the drawing
+// order by the number of its sorting.
+std::span<const std::uint64_t> level_plan::drawing_inputs(rect window) const {
     const level_editor_state& editor = app_.level_editor_state;
     const object_record* const current_object = app_.editor_selection.current_object.get();
-    std::vector<std::uint64_t> inputs{word(window.x),          word(window.y),
-                                      word(window.w),          word(window.h),
-                                      word(editor.led_height), word(editor.led_draw_size),
-                                      word(current_object)};
+    const std::span<const class_instance> all_placed = instances_.all_placed();
+    const std::span<const shown_instance> all_shown = instances_.all_shown();
+    // The two match while nothing adds or removes an instance behind the plan's back.
+    const std::size_t count = std::min(all_placed.size(), all_shown.size());
+    constexpr std::size_t words_before = 8;
+    constexpr std::size_t most_words_each = 11;
+    // The room only grows, so that a frame writes its words without asking for any.
+    if (const std::size_t most = words_before + most_words_each * count + 1; inputs_.size() < most)
+        inputs_.resize(most);
+    std::uint64_t* next = inputs_.data();
+    for (const std::uint64_t each :
+         {word(window.x), word(window.y), word(window.w), word(window.h), word(editor.led_height),
+          word(editor.led_draw_size), word(current_object), orders_made_})
+        *next++ = each;
     const rect in_sight = window.inset(-preview_reach);
+    const bool sizes_drawn = editor.led_draw_size;
     bool pulses = false;
-    for (const std::size_t position : drawing_order_) {
-        const class_instance& placed = instances_.placed(position);
-        const auto& outline = instances_.shown(position).outline;
+    for (std::size_t position = 0; position < count; ++position) {
+        const class_instance& placed = all_placed[position];
         const bool shown = in_sight.contains(place_of(placed));
-        if (!shown && !(outline && editor.led_draw_size)) continue;
-        pulses = pulses || (shown && placed.object.get() == current_object);
-        inputs.insert(inputs.end(),
-                      {word(position), word(placed.object.get()), word(placed.object->entry().preview_sprite),
-                       word(placed.x), word(placed.y), word(placed.z), word(placed.selected)});
+        const auto& outline = all_shown[position].outline;
+        if (!shown && !(sizes_drawn && outline)) continue;
+        // One that has no type is not drawn.
+        const object_record* const type = placed.object.get();
+        if (!type) continue;
+        pulses = pulses || (shown && type == current_object);
+        for (const std::uint64_t each :
+             {word(position), word(type), word(type->entry().preview_sprite), word(placed.x), word(placed.y),
+              word(placed.z), word(placed.selected)})
+            *next++ = each;
         if (outline) {
-            inputs.insert(inputs.end(),
-                          {word(outline->form), word(outline->half_size.x), word(outline->half_size.y),
-                           word(std::bit_cast<std::uint32_t>(outline->ink))});
+            for (const std::uint64_t each :
+                 {word(outline->form), word(outline->half_size.x), word(outline->half_size.y),
+                  word(std::bit_cast<std::uint32_t>(outline->ink))})
+                *next++ = each;
         } else {
-            inputs.push_back(word(-1));
+            *next++ = word(-1);
         }
     }
-    if (pulses) inputs.push_back(word(led_selected_color_rgb_));
-    return inputs;
+    if (pulses) *next++ = word(led_selected_color_rgb_);
+    return {inputs_.data(), next};
 }
 
 void level_plan::draw(painter& paint, rect window) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/state/app_state.h"
@@ -46,20 +47,23 @@ private:
     bool reaches(const class_instance& placed, point place) const;
     void pulse();
     // Everything that the drawing of `window` depends on, so that a frame in which none of it changed takes
-    // the drawing of the frame before.
-    std::vector<std::uint64_t> drawing_inputs(rect window) const;
+    // the drawing of the frame before. They are written into `inputs_`, whose room serves every frame.
+    std::span<const std::uint64_t> drawing_inputs(rect window) const;
     void draw_instances(painter& paint, rect window) const;
 
     class_level& level_;
     const app_state& app_;
     plan_instances instances_;
     std::vector<std::size_t> drawing_order_;  // leaves out the instances that have no object type
+    std::uint64_t orders_made_ = 0;           // how often `drawing_order_` was sorted
+    std::size_t set_ups_due_ = 0;             // instances whose `frames_to_set_up` still count down
     std::optional<std::size_t> led_grabbed_;
     // The grey that tints the instances of the current object type.
     int led_selected_color_rgb_ = 200;
     int led_selected_color_dir_ = -5;
     // A large level costs more to draw than to compare.
     mutable kept_drawing drawn_;
+    mutable std::vector<std::uint64_t> inputs_;
 };
 
 }  // namespace brackwind

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     const class_instance& placed(std::size_t position) const { return instances_.at(position); }
     shown_instance& shown(std::size_t position) { return shown_.at(position); }
     const shown_instance& shown(std::size_t position) const { return shown_.at(position); }
+    // Position for position, for a quick look at all of them.
+    std::span<const class_instance> all_placed() const { return instances_; }
+    std::span<const shown_instance> all_shown() const { return shown_; }
 
     // Its position is the last one.
     void append(class_instance placed, shown_instance shown) {

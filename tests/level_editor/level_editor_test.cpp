@@ -219,6 +219,35 @@ TEST_F(level_editor_test, the_guide_warns_of_what_a_run_would_not_show_where_it_
     }
 }
 
+// It follows each selection, deletion and layer, and the player that comes and goes, in the frame after it.
+TEST_F(level_editor_test, the_status_line_tells_what_is_selected_or_else_what_the_level_lacks) {
+    const auto status = [&] { return level_status(editor(), app.state(), system_kind::desktop); };
+    EXPECT_EQ(status(), "View at 0, 0");
+    app.place(class_fps_floor, {{128, 128}, {256, 128}});
+    EXPECT_EQ(status(), "Place a PLAYER to test. View at 0, 0");
+    app.tap("led_tool_select");
+    app.tap({128, 128});
+    EXPECT_EQ(status(), "1 selected. Hold the bin to delete.");
+    app.tap(middle_layer);
+    EXPECT_EQ(status(), "1 selected, 0 on this layer.");
+    app.tap(ground_layer);
+    app.tap({256, 128});
+    EXPECT_EQ(status(), "2 selected. Hold the bin to delete.");
+    app.tap({256, 128});
+    app.hold(delete_button(), 60);
+    EXPECT_EQ(status(), "Place a PLAYER to test. View at 0, 0");
+    app.place(class_fps_player, {{320, 320}});
+    EXPECT_EQ(status(), "In a test: WASD walk, arrows turn, Space fires.");
+    EXPECT_EQ(level_status(editor(), app.state(), system_kind::android),
+              "In a test, the left side walks and the right turns.");
+    app.tap("led_right_arrow");
+    EXPECT_EQ(status(), "View at 64, 0");
+    app.instances().back().selected = true;
+    EXPECT_EQ(status(), "1 selected. Hold the bin to delete.");
+    app.hold(delete_button(), 60);
+    EXPECT_EQ(status(), "Place a PLAYER to test. View at 64, 0");
+}
+
 TEST_F(level_editor_test, the_object_box_shows_nothing_without_a_type_and_centres_the_preview_of_one) {
     app.wait(6);
     const rect box = app.bounds_of("led_current_object");

@@ -59,5 +59,37 @@ TEST_F(plan_drawing, the_instances_of_the_current_type_pulse_in_every_frame) {
     EXPECT_TRUE(plan_differs(app.shot(), before));
 }
 
+// The plan is drawn in the order of depths sorted last, which an instance that comes or goes sorts anew
+// though it lies far out of sight.
+TEST_F(plan_drawing, an_order_of_depths_sorted_anew_is_drawn) {
+    app.place(class_fps_wall_0, {{400, 192}});
+    app.place(class_fps_floor, {{400, 192}, {60, 192}});
+    app.choose(class_fps_cube_half);
+    // The last floor goes out of sight.
+    app.tap("led_right_arrow");
+    app.tap("led_right_arrow");
+    app.wait(300);
+    std::vector<class_instance>& placed = app.instances();
+    const auto floor_over_wall = placed.size() - 2;
+    // Sorted anew, the floor would now be drawn over the wall.
+    placed[floor_over_wall].z = 64;
+    app.wait(1);
+    const image in_old_order = app.shot();
+    placed.back().selected = true;
+    app.hold(app.bounds_of("led_tool_delete").centre(), 60);
+    ASSERT_EQ(placed.size(), floor_over_wall + 1);
+    app.wait(1);
+    const image sorted = app.shot();
+    // Drawn anew, as after any change that it shows.
+    level_editor_state& editor = app.state().level_editor_state;
+    editor.led_draw_size = true;
+    app.wait(1);
+    editor.led_draw_size = false;
+    app.wait(1);
+    const image drawn_anew = app.shot();
+    ASSERT_TRUE(plan_differs(drawn_anew, in_old_order));
+    EXPECT_EQ(sorted, drawn_anew);
+}
+
 }  // namespace
 }  // namespace brackwind

@@ -43,8 +43,8 @@ struct kept_drawing::made {
     color tint;
     pixel_rect picture;
     int atlas_start = -1;
-    bool whole = false;  // false while the drawing is made, and if it could not be kept
-    std::vector<std::array<flat_vertex, 4>> quads;
+    bool whole = false;                // false while the drawing is made, and if it could not be kept
+    std::vector<flat_vertex> corners;  // of its quads, four by four
 };
 
 kept_drawing::kept_drawing() : made_(std::make_unique<made>()) {}
@@ -76,30 +76,45 @@ void painter::set_view(const view& next) {
     view_ = next;
 }
 
-void painter::keep(kept_drawing& kept, std::vector<std::uint64_t> inputs, const std::function<void()>& draw) {
+void painter::keep(kept_drawing& kept, std::span<const std::uint64_t> inputs,
+                   const std::function<void()>& draw) {
     // Within another kept drawing, this one is part of that.
     if (keeping_) return draw();
     kept_drawing::made& before = *kept.made_;
     const int atlas_start = target_.atlas_starts();
-    if (before.whole && before.inputs == inputs && before.origin == view_.origin &&
+    if (before.whole && std::ranges::equal(before.inputs, inputs) && before.origin == view_.origin &&
         before.scale == view_.scale && before.clip == view_.clip && before.tint == view_.tint &&
         before.picture == picture_ && before.atlas_start == atlas_start) {
-        for (const auto& corners : before.quads) target_.add_quad(corners);
+        target_.add_quads(before.corners);
         return;
     }
-    before = {std::move(inputs), view_.origin, view_.scale, view_.clip, view_.tint,
-              picture_,          atlas_start,  true,        {}};
+    // The room of the inputs and the corners is kept for the next time.
+    before.inputs.assign(inputs.begin(), inputs.end());
+    before.origin = view_.origin;
+    before.scale = view_.scale;
+    before.clip = view_.clip;
+    before.tint = view_.tint;
+    before.picture = picture_;
+    before.atlas_start = atlas_start;
+    before.whole = true;
+    before.corners.clear();
     keeping_ = &kept;
     draw();
     keeping_ = nullptr;
     // Quads made before the atlas started over no longer show what they did.
     if (target_.atlas_starts() != atlas_start) before.whole = false;
-    if (!before.whole) before.quads = {};
+    if (!before.whole) before.corners = {};
 }
 
 void painter::add_atlas_quad(const std::array<flat_vertex, 4>& corners) {
-    target_.add_quad(corners);
-    if (keeping_ && keeping_->made_->whole) keeping_->made_->quads.push_back(corners);
+    add_atlas_quads(corners);
+}
+
+void painter::add_atlas_quads(std::span<const flat_vertex> corners) {
+    target_.add_quads(corners);
+    if (keeping_ && keeping_->made_->whole)
+        keeping_->made_->corners.insert(keeping_->made_->corners.end(), corners.begin(), corners.end());
+    if (remembering_) remembering_->insert(remembering_->end(), corners.begin(), corners.end());
 }
 
 void painter::stop_keeping() {

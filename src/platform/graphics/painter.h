@@ -118,13 +118,15 @@ public:
     // Draws what `draw` draws. Where `inputs`, which must name everything that the drawing depends on beyond
     // the view, are those of the last time, and the view is the same, what was drawn then is given again and
     // `draw` is not called.
-    void keep(kept_drawing& kept, std::vector<std::uint64_t> inputs, const std::function<void()>& draw);
+    void keep(kept_drawing& kept, std::span<const std::uint64_t> inputs, const std::function<void()>& draw);
 
 private:
     friend class scene;
 
     // The quads that a drawing of shapes and texts gives the renderer, all from the atlas.
     void add_atlas_quad(const std::array<flat_vertex, 4>& corners);
+    // Many at once, their corners four by four.
+    void add_atlas_quads(std::span<const flat_vertex> corners);
     // What is being drawn cannot be kept.
     void stop_keeping();
 
@@ -144,11 +146,19 @@ private:
     void add_text_line(std::u32string_view line, point pen, const text_style& style, point pivot,
                        point stretch);
 
+    enum class text_kind : std::uint32_t { text, label, paragraph };
+    // Gives the quads that `make` gave for the same text, kind, place, style and view, while the renderer
+    // remembers them; otherwise lets `make` lay the text out, and has them remembered.
+    void remembered(text_kind kind, std::string_view text, rect place, const text_style& style, point stretch,
+                    const std::function<void()>& make);
+    void lay_out_text(std::string_view text, point anchor, const text_style& style, point stretch);
+
     renderer& target_;
     font_library& fonts_;
     pixel_rect picture_;
     view view_;
     kept_drawing* keeping_ = nullptr;
+    std::vector<flat_vertex>* remembering_ = nullptr;  // the corners of the text being laid out
 };
 
 }  // namespace brackwind

@@ -1,11 +1,13 @@
 // The painter's texts: each glyph is rasterised once for a size and stamped from the atlas.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
 #include "platform/base/text.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/renderer.h"
+#include "platform/graphics/text_memo.h"
 
 namespace brackwind {
 namespace {
@@ -69,7 +71,49 @@ void painter::add_text_line(std::u32string_view line, point pen, const text_styl
     }
 }
 
+void painter::remembered(text_kind kind, std::string_view text, rect place, const text_style& style,
+                         point stretch, const std::function<void()>& make) {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    const auto face = reinterpret_cast<std::uintptr_t>(style.face);
+    const text_setting setting{static_cast<std::uint32_t>(kind),
+                               bits(place.x),
+                               bits(place.y),
+                               bits(place.w),
+                               bits(place.h),
+                               bits(stretch.x),
+                               bits(stretch.y),
+                               static_cast<std::uint32_t>(face),
+                               static_cast<std::uint32_t>(std::uint64_t{face} >> 32),
+                               bits(style.size),
+                               std::bit_cast<std::uint32_t>(style.ink),
+                               static_cast<std::uint32_t>(style.across),
+                               static_cast<std::uint32_t>(style.down),
+                               bits(view_.origin.x),
+                               bits(view_.origin.y),
+                               bits(view_.scale),
+                               static_cast<std::uint32_t>(view_.clip.x),
+                               static_cast<std::uint32_t>(view_.clip.y),
+                               static_cast<std::uint32_t>(view_.clip.w),
+                               static_cast<std::uint32_t>(view_.clip.h),
+                               std::bit_cast<std::uint32_t>(view_.tint)};
+    text_memo& memo = target_.texts();
+    if (const std::vector<flat_vertex>* corners = memo.find(text, setting)) return add_atlas_quads(*corners);
+
+    std::vector<flat_vertex> made;
+    const int atlas_start = target_.atlas_starts();
+    remembering_ = &made;
+    make();
+    remembering_ = nullptr;
+    // Stamps found before the atlas started over are gone.
+    if (target_.atlas_starts() == atlas_start) memo.keep(text, setting, made);
+}
+
 void painter::draw_text(std::string_view text, point anchor, const text_style& style, point stretch) {
+    remembered(text_kind::text, text, {anchor.x, anchor.y, 0, 0}, style, stretch,
+               [&] { lay_out_text(text, anchor, style, stretch); });
+}
+
+void painter::lay_out_text(std::string_view text, point anchor, const text_style& style, point stretch) {
     if (!(style.size * view_.scale >= 1)) return;
     const auto lines = split(text, '\n');
     const float above_middle =
@@ -84,12 +128,16 @@ void painter::draw_text(std::string_view text, point anchor, const text_style& s
 
 void painter::draw_label(std::string_view text, rect area, const text_style& style) {
     if (!shows(area)) return;
-    const text_style midway = style.aligned(style.across, align::centre);
-    draw_text(fonts_.shortened(text, style, area.w), anchor_in(area, midway), midway);
+    remembered(text_kind::label, text, area, style, {1, 1}, [&] {
+        const text_style midway = style.aligned(style.across, align::centre);
+        lay_out_text(fonts_.shortened(text, style, area.w), anchor_in(area, midway), midway, {1, 1});
+    });
 }
 
 void painter::draw_paragraph(std::string_view text, rect area, const text_style& style) {
-    draw_text(fonts_.wrapped(text, style, area.w), anchor_in(area, style), style);
+    remembered(text_kind::paragraph, text, area, style, {1, 1}, [&] {
+        lay_out_text(fonts_.wrapped(text, style, area.w), anchor_in(area, style), style, {1, 1});
+    });
 }
 
 float painter::text_width(std::string_view text, const text_style& style) const {

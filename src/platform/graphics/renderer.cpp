@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "platform/graphics/gl_objects.h"
 #include "platform/graphics/occlusion.h"
 #include "platform/graphics/overdraw.h"
+#include "platform/graphics/text_memo.h"
 #include "platform/graphics/view_volume.h"
 
 namespace brackwind {
@@ -222,6 +224,13 @@ bool same_picture(const texture& a, const texture& b) {
     return a.shared_pixels() == b.shared_pixels() && a.filter() == b.filter();
 }
 
+// Byte for byte, which is far quicker than value by value. Vertices that are equal in every bit draw the
+// same; those that only compare equal, as 0 and -0 do, are at worst drawn again.
+static_assert(sizeof(flat_vertex) == 2 * sizeof(point) + sizeof(color), "a vertex holds no padding");
+bool same_vertices(std::span<const flat_vertex> a, std::span<const flat_vertex> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
 // What a frame asks for, step by step. Pictures are held, so that none that is on show can end and leave its
 // address to another.
 struct clear_step {
@@ -297,7 +306,7 @@ struct frame_request {
     }
     friend bool operator==(const frame_request& a, const frame_request& b) {
         return a.comparable && b.comparable && a.width == b.width && a.height == b.height &&
-               a.steps == b.steps && a.flat == b.flat;
+               a.steps == b.steps && same_vertices(a.flat, b.flat);
     }
 };
 
@@ -384,9 +393,8 @@ bool same_drawing(const frame_request& before, std::size_t i, const frame_reques
     if (first.index() != second.index() || a.clip != b.clip || a.port != b.port) return false;
     if (const auto* flat = std::get_if<flat_step>(&first)) {
         return same_picture(flat->picture, std::get<flat_step>(second).picture) &&
-               std::equal(before.flat.begin() + static_cast<std::ptrdiff_t>(4 * a.quad),
-                          before.flat.begin() + static_cast<std::ptrdiff_t>(4 * a.quad + 4),
-                          now.flat.begin() + static_cast<std::ptrdiff_t>(4 * b.quad));
+               same_vertices(std::span(before.flat).subspan(4 * a.quad, 4),
+                             std::span(now.flat).subspan(4 * b.quad, 4));
     }
     return first == second;
 }
@@ -451,6 +459,8 @@ struct renderer::state {
     std::unordered_map<std::uint64_t, stamp> stamps;
     pixel_rect shelf{2, 0, 0, 2};
     int atlas_starts = 0;
+    // Texts' quads from the atlas, which go with its stamps.
+    text_memo texts;
 
     // Lets go of what is kept for pictures and meshes that nobody holds any more.
     void drop_orphans() {
@@ -637,13 +647,15 @@ struct renderer::state {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_INT, nullptr);
     }
 
-    void add_flat(const texture& picture, const std::array<flat_vertex, 4>& corners) {
+    // The corners of quads, four by four.
+    void add_flat(const texture& picture, std::span<const flat_vertex> corners) {
+        const std::size_t quads = corners.size() / 4;
         auto* const last = request.steps.empty() ? nullptr : std::get_if<flat_step>(&request.steps.back());
         if (last && same_picture(last->picture, picture) && request.steps.size() > steps_sent)
-            ++last->quads;
+            last->quads += quads;
         else
-            request.steps.emplace_back(flat_step{picture, request.flat.size() / 4, 1});
-        request.flat.insert(request.flat.end(), corners.begin(), corners.end());
+            request.steps.emplace_back(flat_step{picture, request.flat.size() / 4, quads});
+        request.flat.insert(request.flat.end(), corners.begin(), corners.begin() + 4 * quads);
     }
 
     void send(const clear_step& step) {
@@ -823,6 +835,7 @@ struct renderer::state {
             send_request();
             request.comparable = false;
             stamps.clear();
+            texts.clear();
             ++atlas_starts;
             shelf = {2, 0, 0, 2};
         }
@@ -894,6 +907,7 @@ void renderer::end_frame() {
     }
     now.request.clear();
     now.drop_orphans();
+    now.texts.end_frame();
 }
 
 bool renderer::frame_drawn() const {
@@ -945,6 +959,10 @@ void renderer::add_quad(const std::array<flat_vertex, 4>& corners) {
     state_->add_flat({}, corners);
 }
 
+void renderer::add_quads(std::span<const flat_vertex> corners) {
+    if (!corners.empty()) state_->add_flat({}, corners);
+}
+
 point renderer::solid_uv() const {
     return {0.5f / atlas_size, 0.5f / atlas_size};
 }
@@ -967,6 +985,14 @@ stamp renderer::find_stamp(std::uint64_t key, const std::function<coverage()>& m
 
 int renderer::atlas_starts() const {
     return state_->atlas_starts;
+}
+
+text_memo& renderer::texts() {
+    return state_->texts;
+}
+
+const text_memo& renderer::texts() const {
+    return state_->texts;
 }
 
 void renderer::begin_scene(pixel_rect port) {

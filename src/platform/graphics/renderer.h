@@ -20,6 +20,8 @@
 
 namespace brackwind {
 
+class text_memo;
+
 // Placed in the display's pixels, from its top left.
 struct flat_vertex {
     point position;
@@ -79,11 +81,16 @@ public:
     void add_quad(const texture& picture, const std::array<flat_vertex, 4>& corners);
     // The same from the atlas: a stamp's area, or `solid_uv` for a plain colour.
     void add_quad(const std::array<flat_vertex, 4>& corners);
+    // Many such quads at once, their corners four by four.
+    void add_quads(std::span<const flat_vertex> corners);
     point solid_uv() const;
     // `make` is asked only when the atlas holds nothing under `key`.
     stamp find_stamp(std::uint64_t key, const std::function<coverage()>& make);
     // How often the atlas was full and started over; the stamps found before then are gone.
     int atlas_starts() const;
+    // The quads of texts made lately from the atlas's stamps; forgotten when it starts over.
+    text_memo& texts();
+    const text_memo& texts() const;
 
     void begin_scene(pixel_rect port);
     void draw_mesh(const mesh& shape, const texture& picture, const solid_pass& pass);

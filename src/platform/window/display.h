@@ -31,6 +31,8 @@ public:
     image read_pixels() { return renderer_->read_pixels(); }
     // Where the picture drawn last was drawn: the whole display, or the parts in which it changed.
     std::span<const pixel_rect> drawn_parts() const { return renderer_->drawn_parts(); }
+    // What the renderer keeps from frame to frame, for a look inside.
+    const text_memo& texts() const { return renderer_->texts(); }
 
     bool is_hidden() const;
     // From the window's coordinates to the design space, and the window's size in the former.

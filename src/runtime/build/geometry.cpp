@@ -8,9 +8,6 @@
 namespace brackwind {
 namespace {
 
-// Far beyond any map, and near enough for single precision to tell a hundredth of a unit.
-constexpr double world_reach = 100000;
-
 constexpr float half_segment = segment_size / 2;
 constexpr float box_height = 16;
 constexpr int ground_reach = 2048;
@@ -95,10 +92,6 @@ void add_column(quad_list& quads, const segment_shape& shape, point centre, floa
 }
 
 }  // namespace
-
-float level_units(double stored) {
-    return std::isnan(stored) ? 0 : static_cast<float>(std::clamp(stored, -world_reach, world_reach));
-}
 
 point3 build_position(const class_instance& placed) {
     return {level_units(std::floor(placed.x / editor_pixels_per_unit)),

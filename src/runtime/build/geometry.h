@@ -1,6 +1,8 @@
 // The quads of all that a level shows: segments, model blocks, billboards and the ground.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/project/model.h"
@@ -14,8 +16,14 @@ inline constexpr float segment_size = 32;
 // Placed instances are stored in the level editor's pixels.
 inline constexpr float editor_pixels_per_unit = 2;
 
-// A stored length or place as the world takes it: one that lies absurdly far out is drawn in.
-float level_units(double stored);
+// Far beyond any map, and near enough for single precision to tell a hundredth of a unit.
+inline constexpr double world_reach = 100000;
+
+// A stored length or place as the world takes it: one that lies absurdly far out is drawn in. The 2D editor
+// takes every placed instance through it in every frame, so it is inline.
+inline float level_units(double stored) {
+    return std::isnan(stored) ? 0 : static_cast<float>(std::clamp(stored, -world_reach, world_reach));
+}
 
 // Where a placed instance stands in the level.
 point3 build_position(const class_instance& placed);
