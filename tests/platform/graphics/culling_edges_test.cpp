@@ -225,5 +225,27 @@ TEST_F(culling_edges, a_wall_hides_nothing_drawn_without_the_depth_test_beside_a
     EXPECT_TRUE(std::ranges::equal(shot(see_through(true), true).pixels(), tinted.pixels())) << "see-through";
 }
 
+// A wall in one scene of a frame hides nothing of another beside it, which looks the same way.
+TEST_F(culling_edges, a_wall_in_one_scene_hides_nothing_in_the_next) {
+    const texture red_picture(image(sheet_size, sheet_size, red));
+    const texture green_picture(image(1, 1, green));
+    const quad_list wall = walls(facing_quad(50, -100, 100, -60, 60), {});
+    const quad_list behind = facing_quad(100, -40, 40, -40, 40);
+    const auto two_scenes = [&](bool cull) {
+        display screen(services, display_kind::offscreen, 960, 640);
+        screen.draw([&](painter& paint) {
+            paint.clear(blue);
+            scene(paint, {0, 0, 480, 640}, {.target = {1, 0, 0}})
+                .draw(mesh(wall), red_picture, {.cull = cull});
+            scene(paint, {480, 0, 480, 640}, {.target = {1, 0, 0}})
+                .draw(mesh(behind), green_picture, {.cull = cull});
+        });
+        return screen.read_pixels();
+    };
+    const image whole = two_scenes(false);
+    EXPECT_GT(std::ranges::count(whole.pixels(), green), 0);
+    EXPECT_TRUE(std::ranges::equal(two_scenes(true).pixels(), whole.pixels()));
+}
+
 }  // namespace
 }  // namespace brackwind
