@@ -198,11 +198,13 @@ void occlusion_map::reset(int width, int height, int depth_bits, int subpixel_bi
     inside_by_ =
         std::max(std::ldexp(1.0, -(subpixel_bits > 0 ? subpixel_bits : least_subpixel_bits)), least_inside);
     partial_.assign(depths_.size(), {0, -std::numeric_limits<double>::infinity()});
-    // Only the last column and the last row may reach past the port.
-    for (int row = 0; row < rows_; ++row)
-        partial_[cell(columns_ - 1, row)].held = outside_port(columns_ - 1, row);
-    for (int column = 0; column < columns_; ++column)
-        partial_[cell(column, rows_ - 1)].held = outside_port(column, rows_ - 1);
+    // Only the last column and the last row may reach past the port; a port without pixels has neither.
+    if (!depths_.empty()) {
+        for (int row = 0; row < rows_; ++row)
+            partial_[cell(columns_ - 1, row)].held = outside_port(columns_ - 1, row);
+        for (int column = 0; column < columns_; ++column)
+            partial_[cell(column, rows_ - 1)].held = outside_port(column, rows_ - 1);
+    }
     pictures_used_ = 0;
 }
 

@@ -173,5 +173,79 @@ TEST_F(culling_edges, a_wall_hides_nothing_through_one_clear_texel_in_the_last_c
         green, "gathered");
 }
 
+TEST_F(culling_edges, a_wall_hides_nothing_drawn_without_the_depth_test_beside_a_clip_or_under_its_own_tint) {
+    const texture red_picture(image(sheet_size, sheet_size, red));
+    const texture green_picture(image(1, 1, green));
+    const quad_list wall = walls(facing_quad(50, -100, 100, -60, 60), {});
+    const quad_list behind = facing_quad(100, -40, 40, -40, 40);
+    expect_same_either_way(
+        [&](scene& view, bool as_mesh, bool cull) {
+            view.draw(mesh(wall), red_picture, {.cull = cull});
+            const mesh_options over{.depth_test = false, .cull = cull};
+            as_mesh ? view.draw(mesh(behind), green_picture, over) : view.draw(behind, green_picture, over);
+        },
+        green, "drawn over the wall");
+    // The wall is drawn within the left half of the view alone.
+    const auto beside_clip = [&](bool cull) {
+        display screen(services, display_kind::offscreen, 960, 640);
+        screen.draw([&](painter& paint) {
+            paint.clear(blue);
+            scene view(paint, design_space, {.target = {1, 0, 0}});
+            {
+                const auto half = paint.clipped({0, 0, 480, 640});
+                view.draw(mesh(wall), red_picture, {.cull = cull});
+            }
+            view.draw(mesh(behind), green_picture, {.cull = cull});
+        });
+        return screen.read_pixels();
+    };
+    const image whole = beside_clip(false);
+    EXPECT_GT(std::ranges::count(whole.pixels(), green), 0);
+    EXPECT_TRUE(std::ranges::equal(beside_clip(true).pixels(), whole.pixels())) << "beside a clipped wall";
+
+    // A see-through wall of the same mesh, drawn after what lies behind it.
+    image sheet(sheet_size, sheet_size, red);
+    sheet.fill(tile_area(2), green);
+    const texture picture(sheet);
+    const auto see_through = [&](bool with_behind) {
+        return [&, with_behind](scene& view, bool cull) {
+            quad_list level;
+            if (with_behind) {
+                const std::span<const mesh_vertex> corners = behind.vertices();
+                level.add(corners[0].position, corners[1].position, corners[2].position, corners[3].position,
+                          tile_texture_area(2));
+            }
+            level.add(wall.vertices()[0].position, wall.vertices()[1].position, wall.vertices()[2].position,
+                      wall.vertices()[3].position, tile_texture_area(0));
+            view.draw(mesh(level), picture, {.opacity = 0.5f, .cull = cull});
+        };
+    };
+    const image tinted = shot(see_through(true), false);
+    EXPECT_FALSE(std::ranges::equal(tinted.pixels(), shot(see_through(false), false).pixels()));
+    EXPECT_TRUE(std::ranges::equal(shot(see_through(true), true).pixels(), tinted.pixels())) << "see-through";
+}
+
+// A wall in one scene of a frame hides nothing of another beside it, which looks the same way.
+TEST_F(culling_edges, a_wall_in_one_scene_hides_nothing_in_the_next) {
+    const texture red_picture(image(sheet_size, sheet_size, red));
+    const texture green_picture(image(1, 1, green));
+    const quad_list wall = walls(facing_quad(50, -100, 100, -60, 60), {});
+    const quad_list behind = facing_quad(100, -40, 40, -40, 40);
+    const auto two_scenes = [&](bool cull) {
+        display screen(services, display_kind::offscreen, 960, 640);
+        screen.draw([&](painter& paint) {
+            paint.clear(blue);
+            scene(paint, {0, 0, 480, 640}, {.target = {1, 0, 0}})
+                .draw(mesh(wall), red_picture, {.cull = cull});
+            scene(paint, {480, 0, 480, 640}, {.target = {1, 0, 0}})
+                .draw(mesh(behind), green_picture, {.cull = cull});
+        });
+        return screen.read_pixels();
+    };
+    const image whole = two_scenes(false);
+    EXPECT_GT(std::ranges::count(whole.pixels(), green), 0);
+    EXPECT_TRUE(std::ranges::equal(two_scenes(true).pixels(), whole.pixels()));
+}
+
 }  // namespace
 }  // namespace brackwind

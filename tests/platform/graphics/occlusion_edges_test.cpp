@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/occlusion.h"
@@ -18,10 +19,10 @@ constexpr int depth_bits = 24;
 
 // A view that looks straight down the z axis, in which a unit across is a pixel of the port, from its
 // bottom left, and z is the depth that the buffer keeps.
-clip_transform pixel_view() {
+clip_transform pixel_view(int width = port_width, int height = port_height) {
     std::array<float, 16> values{};
-    values[0] = 2.0f / port_width;
-    values[5] = 2.0f / port_height;
+    values[0] = 2.0f / static_cast<float>(width);
+    values[5] = 2.0f / static_cast<float>(height);
     values[10] = 2;
     values[12] = values[13] = values[14] = -1;
     values[15] = 1;
@@ -147,6 +148,122 @@ TEST(occlusion_edges, what_lies_within_the_rounding_of_a_covers_depth_is_never_h
                          box(within_wall, wall_depth + steps * depth_step),
                          false});
     expect_hiding(cases);
+}
+
+TEST(occlusion_edges, a_cell_that_covers_share_takes_the_farthest_of_their_depths) {
+    // Walls one above the other that meet a quarter of the way up a row of cells, so that each cell of that
+    // row holds the lower wall's line of pixels and the upper wall's three. The farther one leans a little,
+    // so that it is not square to the view and goes into the map before the nearer one.
+    const auto map_with_seam = [](double lower_depth, double upper_depth) {
+        const auto corner = [](double x, double y, double depth) {
+            return point3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(depth)};
+        };
+        const double lean = 0.01;
+        const double lower_lean = lower_depth > upper_depth ? lean : 0;
+        const double upper_lean = upper_depth > lower_depth ? lean : 0;
+        quad_list quads;
+        quads.add(corner(11.25, 7.25, lower_depth), corner(84.75, 7.25, lower_depth + lower_lean),
+                  corner(11.25, 17.25, lower_depth), corner(84.75, 17.25, lower_depth + lower_lean));
+        quads.add(corner(11.25, 17.25, upper_depth), corner(84.75, 17.25, upper_depth + upper_lean),
+                  corner(11.25, 36.75, upper_depth), corner(84.75, 36.75, upper_depth + upper_lean));
+        occlusion_map map;
+        map.reset(port_width, port_height, depth_bits, 8);
+        for (const cover& shape : find_covers(quads.vertices(), std::vector<bool>(quads.size(), true)))
+            map.add(shape, pixel_view());
+        return map;
+    };
+    // Within the seam's row of cells alone, over the upper wall's pixels there.
+    const area on_seam{20, 60, 17.2, 18.8};
+    const double nearer = wall_depth - 0.2;
+    const double between = wall_depth - 0.1;
+    const struct {
+        const char* what;
+        double lower, upper, depth;
+        bool hidden;
+    } cases[] = {
+        {"behind both", nearer, wall_depth, behind, true},
+        {"between their depths, the nearer below", nearer, wall_depth, between, false},
+    };
+    for (const auto& [what, lower, upper, depth, hidden] : cases)
+        EXPECT_EQ(map_with_seam(lower, upper).hides(box(on_seam, depth), pixel_view()), hidden) << what;
+}
+
+TEST(occlusion_edges, a_leaning_cover_hides_only_what_lies_behind_its_farthest_depth_over_each_cell) {
+    // Walls whose depth rises across the port, along x or along y; and something that stays in one cell
+    // of the map, in front of the wall at the side of that cell towards which its depth rises.
+    const auto leaning = [](bool along_x) {
+        const auto corner = [&](double x, double y) {
+            const double depth = 0.3 + 0.4 * (along_x ? x / port_width : y / port_height);
+            return point3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(depth)};
+        };
+        quad_list quads;
+        quads.add(corner(3.25, 5.25), corner(92.75, 5.25), corner(3.25, 58.75), corner(92.75, 58.75));
+        occlusion_map map;
+        map.reset(port_width, port_height, depth_bits, 8);
+        for (const cover& shape : find_covers(quads.vertices(), {true})) map.add(shape, pixel_view());
+        return map;
+    };
+    const struct {
+        const char* what;
+        bool along_x;
+        bounds3 shape;
+        bool hidden;
+    } cases[] = {
+        {"along x, well behind", true, box({41, 46, 20, 30}, 0.8), true},
+        {"along x, in front at its farther pixels", true, box({41, 46, 20, 30}, 0.485), false},
+        {"along y, well behind", false, box({20, 60, 21.1, 22.9}, 0.8), true},
+        {"along y, in front at its farther pixels", false, box({20, 60, 21.1, 22.9}, 0.438), false},
+    };
+    for (const auto& [what, along_x, shape, hidden] : cases)
+        EXPECT_EQ(leaning(along_x).hides(shape, pixel_view()), hidden) << what;
+}
+
+TEST(occlusion_edges, a_port_with_no_pixels_hides_nothing) {
+    for (const auto& [width, height] :
+         {std::pair{port_width, 0}, std::pair{0, port_height}, std::pair{0, 0}}) {
+        occlusion_map map;
+        map.reset(width, height, depth_bits, 8);
+        quad_list quads;
+        quads.add({-10, -10, 0.5f}, {200, -10, 0.5f}, {-10, 200, 0.5f}, {200, 200, 0.5f});
+        map.add(find_covers(quads.vertices(), {true}).front(), pixel_view());
+        EXPECT_FALSE(map.hides(box(within_wall, behind), pixel_view())) << width << " x " << height;
+    }
+}
+
+TEST(occlusion_edges, covers_that_meet_in_the_narrower_last_cells_of_a_port_hide_together) {
+    // 93 x 62: the last column of cells holds five columns of pixels, the last row two lines. Walls meet
+    // within the last column, and within the last row, whose cells they hold only together with the pixels
+    // that lie beyond the port.
+    constexpr int width = 93;
+    constexpr int height = 62;
+    const clip_transform view = pixel_view(width, height);
+    const auto map_of_two = [&](const area& first, const area& second) {
+        quad_list quads;
+        for (const area& one : {first, second}) {
+            const auto corner = [&](double x, double y) {
+                return point3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(one.depth)};
+            };
+            quads.add(corner(one.left, one.bottom), corner(one.right, one.bottom), corner(one.left, one.top),
+                      corner(one.right, one.top));
+        }
+        occlusion_map map;
+        map.reset(width, height, depth_bits, 8);
+        for (const cover& shape : find_covers(quads.vertices(), std::vector<bool>(quads.size(), true)))
+            map.add(shape, view);
+        return map;
+    };
+    // Of other heights or breadths, so that the two are not one cover.
+    const area left_part{40, 90.25, 10, 70};
+    const area right_part{90.25, 100, 8, 70};
+    const area lower_part{10, 100, 30, 61};
+    const area upper_part{8, 100, 61, 70};
+    const bounds3 last_column = box({70, 100, 20, 50}, behind);
+    const bounds3 last_row = box({20, 80, 40, 70}, behind);
+    EXPECT_TRUE(map_of_two(left_part, right_part).hides(last_column, view));
+    EXPECT_TRUE(map_of_two(lower_part, upper_part).hides(last_row, view));
+    // Where the second stops short of the port's last pixel, what lies behind shows there.
+    EXPECT_FALSE(map_of_two(left_part, {80, 92.25, 8, 70}).hides(last_column, view));
+    EXPECT_FALSE(map_of_two(lower_part, {8, 100, 56, 61.25}).hides(last_row, view));
 }
 
 }  // namespace
