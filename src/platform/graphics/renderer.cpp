@@ -698,6 +698,8 @@ struct renderer::state {
     void send(const stream_step& step) {
         std::span<const mesh_vertex> vertices(request.gathered.data() + step.first, step.vertices);
         if (step.pass.cull) {
+            // A heap is cut short where it would be without culling, so that culling leaves the same picture.
+            vertices = vertices.first(4 * affordable_quads(vertices, step.pass.eye));
             keep_shown(vertices, step.pass);
             vertices = shown_quads;
             if (vertices.empty()) return;

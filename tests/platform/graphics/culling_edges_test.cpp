@@ -226,6 +226,27 @@ TEST_F(culling_edges, a_wall_hides_nothing_drawn_without_the_depth_test_beside_a
 }
 
 // A wall in one scene of a frame hides nothing of another beside it, which looks the same way.
+TEST_F(culling_edges, a_gathered_heap_behind_a_wall_is_cut_short_with_culling_as_without) {
+    // The heap lies wholly behind the wall, and what follows it beside the wall is drawn only if the heap is
+    // not cut short.
+    const quad_list wall = walls(facing_quad(50, -400, 0, -300, 300), {});
+    quad_list gathered;
+    const auto add = [&](const quad_list& one) {
+        const std::span<const mesh_vertex> c = one.vertices();
+        gathered.add(c[0].position, c[1].position, c[2].position, c[3].position);
+    };
+    for (int copy = 0; copy < 40000; ++copy) add(facing_quad(100, -300, -100, -100, 100));
+    add(facing_quad(80, 100, 300, -100, 100));
+    const texture red_picture(image(sheet_size, sheet_size, red));
+    const texture green_picture(image(1, 1, green));
+    expect_same_picture(
+        [&](scene& view, bool cull) {
+            view.draw(mesh(wall), red_picture, {.cull = cull});
+            view.draw(gathered, green_picture, {.cull = cull});
+        },
+        red, "a heap behind a wall");
+}
+
 TEST_F(culling_edges, a_wall_in_one_scene_hides_nothing_in_the_next) {
     const texture red_picture(image(sheet_size, sheet_size, red));
     const texture green_picture(image(1, 1, green));
