@@ -124,6 +124,29 @@ TEST_F(text_memos, a_text_is_laid_out_anew_once_the_atlas_has_started_over) {
     EXPECT_EQ(shown(asked), laid_out_anew(asked));
 }
 
+// A text whose glyphs fill the atlas starts it over while it is laid out: the quads of its first glyphs name
+// stamps that are gone, so it is not remembered.
+TEST_F(text_memos, a_text_laid_out_while_the_atlas_started_over_is_laid_out_anew) {
+    static constexpr font_face script{"wqy-microhei.ttc"};
+    // More distinct glyphs than the atlas holds at this size, in lines that all show.
+    std::u32string many;
+    for (char32_t letter = U'\u4e00'; letter < U'\u4e00' + 12000; ++letter) {
+        many += letter;
+        if ((letter - U'\u4e00') % 180 == 179) many += U'\n';
+    }
+    const std::string text = encode_utf8(many);
+    const auto paint_many = [&](painter& paint) {
+        paint.clear(black);
+        paint.draw_text(text, {0, 0}, {&script, 5, white});
+    };
+    display large{services, display_kind::offscreen, 3840, 2560};
+    large.draw(paint_many);
+    const image first = large.read_pixels();
+    large.invalidate();
+    large.draw(paint_many);
+    EXPECT_EQ(large.read_pixels(), first);
+}
+
 // As the texts of a list that scrolls.
 TEST_F(text_memos, texts_that_change_in_every_frame_are_let_go_of) {
     for (int frame = 0; frame < 1000; ++frame) {
