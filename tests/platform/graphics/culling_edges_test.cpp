@@ -84,6 +84,11 @@ struct culling_edges : testing::Test {
     }
 
     device services{{}, random_generator(1), audio_output::none};
+    // Walls of a sheet whose tiles are all opaque red cover what lies behind them, here a green square.
+    const texture red_picture{image(sheet_size, sheet_size, red)};
+    const texture green_picture{image(1, 1, green)};
+    const quad_list wall = walls(facing_quad(50, -100, 100, -60, 60), {});
+    const quad_list behind = facing_quad(100, -40, 40, -40, 40);
 };
 
 void draw_as(scene& view, const quad_list& quads, const texture& picture, bool as_mesh, bool cull) {
@@ -125,9 +130,6 @@ TEST_F(culling_edges,
         {"upright", walls(facing_quad(50, -100, slit_from, -60, 60), facing_quad(50, slit_to, 100, -60, 60))},
         {"level", walls(facing_quad(50, -100, 100, -60, slit_from), facing_quad(50, -100, 100, slit_to, 60))},
     };
-    const texture red_picture(image(sheet_size, sheet_size, red));
-    const texture green_picture(image(1, 1, green));
-    const quad_list behind = facing_quad(100, -40, 40, -40, 40);
     for (const auto& one : cases) {
         expect_same_either_way(
             [&](scene& view, bool as_mesh, bool cull) {
@@ -174,10 +176,6 @@ TEST_F(culling_edges, a_wall_hides_nothing_through_one_clear_texel_in_the_last_c
 }
 
 TEST_F(culling_edges, a_wall_hides_nothing_drawn_without_the_depth_test_beside_a_clip_or_under_its_own_tint) {
-    const texture red_picture(image(sheet_size, sheet_size, red));
-    const texture green_picture(image(1, 1, green));
-    const quad_list wall = walls(facing_quad(50, -100, 100, -60, 60), {});
-    const quad_list behind = facing_quad(100, -40, 40, -40, 40);
     expect_same_either_way(
         [&](scene& view, bool as_mesh, bool cull) {
             view.draw(mesh(wall), red_picture, {.cull = cull});
@@ -229,7 +227,7 @@ TEST_F(culling_edges, a_wall_hides_nothing_drawn_without_the_depth_test_beside_a
 TEST_F(culling_edges, a_gathered_heap_behind_a_wall_is_cut_short_with_culling_as_without) {
     // The heap lies wholly behind the wall, and what follows it beside the wall is drawn only if the heap is
     // not cut short.
-    const quad_list wall = walls(facing_quad(50, -400, 0, -300, 300), {});
+    const quad_list half_wall = walls(facing_quad(50, -400, 0, -300, 300), {});
     quad_list gathered;
     const auto add = [&](const quad_list& one) {
         const std::span<const mesh_vertex> c = one.vertices();
@@ -237,21 +235,15 @@ TEST_F(culling_edges, a_gathered_heap_behind_a_wall_is_cut_short_with_culling_as
     };
     for (int copy = 0; copy < 40000; ++copy) add(facing_quad(100, -300, -100, -100, 100));
     add(facing_quad(80, 100, 300, -100, 100));
-    const texture red_picture(image(sheet_size, sheet_size, red));
-    const texture green_picture(image(1, 1, green));
     expect_same_picture(
         [&](scene& view, bool cull) {
-            view.draw(mesh(wall), red_picture, {.cull = cull});
+            view.draw(mesh(half_wall), red_picture, {.cull = cull});
             view.draw(gathered, green_picture, {.cull = cull});
         },
         red, "a heap behind a wall");
 }
 
 TEST_F(culling_edges, a_wall_in_one_scene_hides_nothing_in_the_next) {
-    const texture red_picture(image(sheet_size, sheet_size, red));
-    const texture green_picture(image(1, 1, green));
-    const quad_list wall = walls(facing_quad(50, -100, 100, -60, 60), {});
-    const quad_list behind = facing_quad(100, -40, 40, -40, 40);
     const auto two_scenes = [&](bool cull) {
         display screen(services, display_kind::offscreen, 960, 640);
         screen.draw([&](painter& paint) {
